@@ -1,0 +1,77 @@
+#include "app/CommandLine.h"
+
+#include <cstdlib>
+
+namespace {
+bool ToNumber(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && end && *end == '\0';
+}
+bool ToInteger(const std::string& s, long long& out) {
+    char* end = nullptr;
+    out = std::strtoll(s.c_str(), &end, 10);
+    return !s.empty() && end && *end == '\0';
+}
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: herolink [--headless] [--data DIR] [--seed N] [--level ID] [--autoplay]\n"
+           "                [--seconds S | --frames N] [--snapshot PATH] [--server-list URL] [--log]\n";
+}
+
+bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            headless = true;
+        } else if (a == "--autoplay") {
+            autoplay = true;
+        } else if (a == "--log") {
+            log = true;
+        } else if (a == "--help" || a == "-h") {
+            help = true;
+        } else if (a == "--data") {
+            if (!value(dataDir)) return false;
+        } else if (a == "--snapshot") {
+            if (!value(snapshot)) return false;
+        } else if (a == "--server-list") {
+            if (!value(serverList)) return false;
+        } else if (a == "--seed" || a == "--level" || a == "--frames") {
+            if (!value(v)) return false;
+            long long n;
+            if (!ToInteger(v, n) || n < 0) {
+                error = a + " needs a whole number, not \"" + v + "\"";
+                return false;
+            }
+            if (a == "--seed") seed = static_cast<unsigned long long>(n);
+            if (a == "--level") level = static_cast<int>(n);
+            if (a == "--frames") frames = static_cast<long>(n);
+        } else if (a == "--seconds") {
+            if (!value(v)) return false;
+            double d;
+            if (!ToNumber(v, d) || d < 0) {
+                error = "--seconds needs a number of seconds, not \"" + v + "\"";
+                return false;
+            }
+            seconds = d;
+        } else {
+            error = "unknown argument \"" + a + "\"";
+            return false;
+        }
+    }
+    if (seconds && frames) {
+        error = "give --seconds or --frames, not both";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// The game's command line (see DESIGN.md, "Command lines").
+struct CommandLine {
+    bool headless = false;
+    std::string dataDir;
+    std::optional<unsigned long long> seed;
+    std::optional<int> level;
+    bool autoplay = false;
+    std::optional<double> seconds;
+    std::optional<long> frames;
+    std::string snapshot;
+    std::string serverList;
+    bool log = false;
+    bool help = false;
+
+    // False with `error` set on a bad argument.
+    bool Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};
