@@ -8,7 +8,6 @@ namespace {
 std::atomic<bool> g_enabled{true};
 std::mutex g_mutex;
 Log::Sink g_sink;
-LogCapture* g_capture = nullptr;
 }  // namespace
 
 const char* Log::LevelName(Level level) {

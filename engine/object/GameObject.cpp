@@ -130,3 +130,10 @@ GameObject* GameObject::Find(const std::string& nameOrPath) {
     }
     return nullptr;
 }
+
+int GameObject::ChildCount() const { return transform_->childCount(); }
+GameObject* GameObject::ChildAt(int index) const { return transform_->GetChild(index)->gameObject(); }
+GameObject* GameObject::ParentObject() const {
+    Transform* p = transform_->parent();
+    return p ? p->gameObject() : nullptr;
+}

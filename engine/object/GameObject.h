@@ -63,6 +63,10 @@ private:
     friend class Scene;
     explicit GameObject(std::string name);
     void ReplaceTransform(std::unique_ptr<Transform> t);
+    // Hierarchy steps for the templates below, which may be compiled before Transform is complete.
+    int ChildCount() const;
+    GameObject* ChildAt(int index) const;
+    GameObject* ParentObject() const;
     Component* Attach(std::unique_ptr<Component> c);
 
     std::vector<std::unique_ptr<Component>> components_;
@@ -117,9 +121,8 @@ template <typename T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!IsAlive() || (!includeInactive && !activeInHierarchy())) return nullptr;
     if (T* p = GetComponent<T>()) return p;
-    for (int i = 0; i < transform_->childCount(); ++i)
-        if (T* p = transform_->GetChild(i)->gameObject()->template GetComponentInChildren<T>(includeInactive))
-            return p;
+    for (int i = 0; i < ChildCount(); ++i)
+        if (T* p = ChildAt(i)->template GetComponentInChildren<T>(includeInactive)) return p;
     return nullptr;
 }
 
@@ -128,8 +131,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     std::vector<T*> out;
     if (!IsAlive() || (!includeInactive && !activeInHierarchy())) return out;
     for (T* p : GetComponents<T>()) out.push_back(p);
-    for (int i = 0; i < transform_->childCount(); ++i) {
-        auto sub = transform_->GetChild(i)->gameObject()->template GetComponentsInChildren<T>(includeInactive);
+    for (int i = 0; i < ChildCount(); ++i) {
+        auto sub = ChildAt(i)->template GetComponentsInChildren<T>(includeInactive);
         out.insert(out.end(), sub.begin(), sub.end());
     }
     return out;
@@ -137,8 +140,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 
 template <typename T>
 T* GameObject::GetComponentInParent() const {
-    for (Transform* t = transform_; t; t = t->parent())
-        if (T* p = t->gameObject()->template GetComponent<T>()) return p;
+    for (const GameObject* g = this; g; g = g->ParentObject())
+        if (T* p = g->template GetComponent<T>()) return p;
     return nullptr;
 }
 
