@@ -8,8 +8,11 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Mathf.h"
+#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Template.h"
 #include "engine/time/Time.h"
+
+REGISTER_COMPONENT(AudioSource);
 
 namespace {
 std::vector<AudioSource*>& Playing() {

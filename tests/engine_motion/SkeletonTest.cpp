@@ -1,5 +1,6 @@
 #include "MotionFixture.h"
 #include "engine/anim/AnimationState.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonPlayer.h"
 
 namespace {
@@ -190,4 +191,52 @@ TEST(SkeletonDataTest, BadDataIsRefusedWithTheReason) {
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_NE(error.find("Spine/bad"), std::string::npos) << error;
     }
+}
+
+class AnimatorTest : public MotionTest {};
+
+TEST_F(AnimatorTest, PlaysKeyframedStatesAndRestartsOnEnable) {
+    std::string error;
+    auto c = AnimatorController::Parse(R"({"defaultState": "show", "states": {
+        "show": {"length": 0.5, "curves": [
+            {"path": "layer", "property": "position", "keys": [[0, 0, 0, 0], [0.5, 100, 0, 0]]},
+            {"path": "layer", "property": "active", "keys": [[0, 0], [0.25, 1]]}]},
+        "spin": {"length": 1.0, "loop": true, "curves": [
+            {"property": "scale", "keys": [[0, 1, 1, 1], [1, 3, 3, 3]]}]}}})",
+                                       "Animators/test", error);
+    ASSERT_TRUE(c) << error;
+    GameObject* root = GameObject::Create("root");
+    GameObject* layer = GameObject::Create("layer", root);
+    root->SetActive(false);
+    auto* anim = root->AddComponent<Animator>();
+    anim->controller = c;
+    root->SetActive(true);  // enabling starts the default state
+    EXPECT_EQ(anim->currentState(), "show");
+    EXPECT_FALSE(layer->activeSelf());
+    Step(15);
+    EXPECT_TRUE(layer->activeSelf());
+    EXPECT_NEAR(layer->transform()->localPosition().x, 50.0f, 1e-3f);
+    Step(30);
+    EXPECT_FALSE(anim->isPlaying());
+    EXPECT_EQ(layer->transform()->localPosition().x, 100.0f);
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_EQ(layer->transform()->localPosition().x, 0.0f);
+
+    anim->speed = 2.0f;
+    EXPECT_TRUE(anim->Play("spin"));
+    Step(45);  // 1.5 s of state time: half way through the second loop
+    EXPECT_NEAR(root->transform()->localScale().x, 2.0f, 1e-3f);
+    LogCapture log;
+    EXPECT_FALSE(anim->Play("fly"));
+    EXPECT_EQ(anim->currentState(), "spin");
+}
+
+TEST(AnimatorControllerTest, BadCurvesAreRefused) {
+    std::string error;
+    EXPECT_FALSE(AnimatorController::Parse(R"({"states": {"a": {"curves": [{"property": "wobble"}]}}})", "x", error));
+    EXPECT_NE(error.find("unknown property"), std::string::npos);
+    EXPECT_FALSE(AnimatorController::Parse(
+        R"({"states": {"a": {"curves": [{"property": "scale", "keys": [[0, 1]]}]}}})", "x", error));
+    EXPECT_NE(error.find("3 values"), std::string::npos);
 }
