@@ -5,7 +5,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
-class Camera;
+#include "engine/render2d/Camera.h"
 class RectTransform;
 class DrawList;
 

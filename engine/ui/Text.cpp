@@ -58,6 +58,14 @@ size_t MatchTag(const std::u32string& s, size_t i, std::vector<Color>& stack) {
 }
 }  // namespace
 
+bool ParseTextAnchor(const std::string& name, TextAnchor& out) {
+    static const char* names[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                                  "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+    for (int i = 0; i < 9; ++i)
+        if (name == names[i]) return out = static_cast<TextAnchor>(i), true;
+    return false;
+}
+
 Text::Text() { raycastTarget = true; }
 
 void Text::SetText(const std::string& t) {
@@ -174,12 +182,7 @@ void Text::LoadProperties(const nlohmann::json& p, TemplateContext& ctx) {
     props::Read(p, "fontSize", fontSize_);
     std::string s;
     if (props::Read(p, "font", s)) font_ = Resources::Load<Font>(s);
-    if (props::Read(p, "alignment", s)) {
-        static const char* names[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                      "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
-        for (int i = 0; i < 9; ++i)
-            if (s == names[i]) alignment_ = static_cast<TextAnchor>(i);
-    }
+    if (props::Read(p, "alignment", s)) ParseTextAnchor(s, alignment_);
     props::Read(p, "lineSpacing", lineSpacing_);
     if (props::Read(p, "horizontalOverflow", s)) hOverflow_ = s == "Overflow" ? HorizontalWrapMode::Overflow : HorizontalWrapMode::Wrap;
     if (props::Read(p, "verticalOverflow", s)) vOverflow_ = s == "Overflow" ? VerticalWrapMode::Overflow : VerticalWrapMode::Truncate;

@@ -9,6 +9,8 @@
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
                         LowerCenter, LowerRight };
+// "UpperLeft" ... "LowerRight"; false (out unchanged) for any other name.
+bool ParseTextAnchor(const std::string& name, TextAnchor& out);
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 
