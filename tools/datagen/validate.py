@@ -1,0 +1,142 @@
+"""Checks that the generated levels can be played: shapes, reachability and goals."""
+
+from levels import BOX_DROP_GOODS, ELITES_AT_START, PROP_GOODS
+
+PLACEABLE = {0, 1000, 5021, 5022, 5023, 5024, 5031, 5034} | ELITES_AT_START
+BOXES = (5022, 5023, 5031, 5034)
+
+
+class DataError(Exception):
+    pass
+
+
+def check(condition, level_id, message):
+    if not condition:
+        raise DataError(f"level {level_id}: {message}")
+
+
+def reachable_cells(grid, start):
+    """Cells a path can reach from the start, moving to any of the eight neighbours; walls block."""
+    rows, seen, todo = len(grid), {start}, [start]
+    while todo:
+        r, c = todo.pop()
+        for dr in (-1, 0, 1):
+            for dc in (-1, 0, 1):
+                n = (r + dr, c + dc)
+                if 0 <= n[0] < rows and 0 <= n[1] < 7 and n not in seen and grid[n[0]][n[1]] != 5021:
+                    seen.add(n)
+                    todo.append(n)
+    return seen
+
+
+def check_layer_shape(level_id, grid, rows, heroes):
+    check(len(grid) == rows, level_id, f"obstacle layer has {len(grid)} rows, the board needs {rows}")
+    for row in grid:
+        check(len(row) == 7, level_id, "an obstacle row does not hold 7 cells")
+        for v in row:
+            check(v in PLACEABLE, level_id, f"map type {v} cannot be placed at the start")
+    count = sum(v == 1000 for row in grid for v in row)
+    check(count == heroes, level_id, f"{count} heroes on the board, expected {heroes}")
+
+
+def check_enemy_layer(level_id, layer, needs_colours):
+    check(len(layer) >= 1, level_id, "empty enemy layer")
+    for row in layer:
+        check(len(row) == 7 and all(5001 <= v <= 5005 for v in row), level_id, "bad enemy layer row")
+    counts = [sum(v == 5001 + c for row in layer for v in row) for c in range(5)]
+    if needs_colours:
+        check(max(counts) >= 7, level_id, "no colour occurs 7 times, so a champion gets no colour")
+    return counts
+
+
+def goal_supply(level, key):
+    """How many of a goal's counted things the level can ever provide (None: no limit)."""
+    grid = level.obstacle()
+    placed = sum(v == key for row in grid for v in row)
+    if key in (1, 6, 7) or 5001 <= key <= 5005:
+        return None
+    if key == 5:
+        return 1 if level.key else 0
+    if key == 4009 and level.elite_count(4008) > 0:
+        return None  # a summoner keeps calling hatchlings
+    if key == 4009:
+        return level.elite_count(4009) + level.elite_count(4010)  # every egg hatches one
+    if 4001 <= key <= 4014:
+        return level.elite_count(key)
+    if key in BOXES:
+        return placed
+    if 6001 <= key <= 6003:
+        return None
+    sources = [v for row in grid for v in row if BOX_DROP_GOODS.get(v) == key]
+    return len(sources) if sources else 0
+
+
+def check_goal(level, goal, colours):
+    supply = goal_supply(level, goal.key)
+    if 5001 <= goal.key <= 5005:
+        check(colours[goal.key - 5001] > 0, level.id, f"colour {goal.key - 5000} never refills")
+    check(supply is None or supply >= goal.target, level.id,
+          f"goal key {goal.key} needs {goal.target}, the level provides {supply}")
+
+
+def check_level(level, layer):
+    lid = level.id
+    grid = level.obstacle()
+    check_layer_shape(lid, grid, 7, 1)
+    colours = check_enemy_layer(lid, layer, level.elite_count(4001) > 0)
+    shares = [int(x) for x in level.proportion.split(";")]
+    check(len(shares) == 5 and sum(shares) == 10, lid, "colour shares must be five tenths adding up to 10")
+    check(len(level.anger.split(";")) == 6, lid, "the anger roll needs six chances")
+    board = [[0, 0, 0, 99999, 0, 0, 0]] + grid
+    hero = next((r + 1, c) for r, row in enumerate(grid) for c, v in enumerate(row) if v == 1000)
+    reach = reachable_cells(board, hero)
+    check((0, 3) in reach, lid, "the exit door cannot be reached")
+    for r, row in enumerate(board):
+        for c, v in enumerate(row):
+            if v not in (0, 5021, 99999) or (r > 0 and v == 0):
+                check((r, c) in reach, lid, f"cell {(r, c)} is walled off")
+    check(level.main.key != (level.special.key if level.special else -1), lid, "the two goals share a key")
+    check_goal(level, level.main, colours)
+    if level.special:
+        check_goal(level, level.special, colours)
+    check_key(level, grid)
+    if level.boss != -1:
+        check(level.main.kind is None and level.main.key == level.boss, lid, "a boss level's goal row gives its hit points")
+    for spawn in level.spawns:
+        check(len(spawn) == 4 and spawn[1] in (1, 2, 3), lid, "bad elite spawn row")
+
+
+def check_key(level, grid):
+    if not level.key:
+        return
+    pos, condition = level.key
+    has_box = any(v == 5024 for row in grid for v in row)
+    if len(pos) == 2:
+        r, c = pos
+        check(has_box, level.id, "a key placed on the board needs a key box")
+        check(1 <= r <= 7 and grid[r - 1][c] == 0, level.id, "the key cell must be left to a monster")
+    else:
+        check(pos == (0,) and condition > 0, level.id, "a released key needs a kill count")
+
+
+def check_arena(level_id, grid, layer):
+    check_layer_shape(level_id, grid, 10, 2)
+    board = [[0] * 7] + grid
+    heroes = [(r, c) for r, row in enumerate(board) for c, v in enumerate(row) if v == 1000]
+    check(heroes[1] in reachable_cells(board, heroes[0]), level_id, "the two heroes cannot reach each other")
+    check_enemy_layer(level_id, layer, True)
+
+
+def check_chapter_gears(chapters, levels):
+    for cid, _, gears in chapters:
+        ids = set(range(10 * cid - 9, 10 * cid + 1)) | {1000 * cid + i for i in range(1, 6)}
+        with_goal = sum(1 for lv in levels if lv.id in ids and 3 in lv.goals())
+        if with_goal < gears:
+            raise DataError(f"chapter {cid} needs {gears} gears but only {with_goal} levels give one")
+
+
+def check_props(props):
+    by_item = {p["itemId"]: p["goodId"] for p in props}
+    for map_type, goods in PROP_GOODS.items():
+        if by_item.get(map_type) != goods:
+            raise DataError(f"prop {map_type} should pay goods {goods}")
