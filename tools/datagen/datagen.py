@@ -103,12 +103,12 @@ def build():
     validate.check_props(props)
     tables = {
         "Cof_Level": level_table,
-        "Cof_EliteMonster": elites.build(),
+        "Cof_EliteMonster": elites.build(words),
         "Cof_GameGemStone": items.build_gems(),
         "Cof_Prop": props,
         "Cof_Hero": heroes,
         "Cof_Skill": skills,
-        "Cof_Task": items.build_tasks(),
+        "Cof_Task": items.build_tasks(words),
         "MapConfig": levels.chapter_rows(words),
         "Goods_Config": items.build_goods(words),
         "IAPGoldCoinConfig": coins,
@@ -139,6 +139,11 @@ def sprite_names(tables):
     return sorted(names)
 
 
+def skeleton_names(tables):
+    """Every skeleton name the tables refer to."""
+    return sorted({r["spine_id"] for r in tables["Cof_EliteMonster"]} | {r["spineName"] for r in tables["Cof_Hero"]})
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -151,9 +156,10 @@ def main():
         print(f"datagen: {error}", file=sys.stderr)
         return 1
     files["sprites.txt"] = "\n".join(sprite_names(tables)) + "\n"
+    files["skeletons.txt"] = "\n".join(skeleton_names(tables)) + "\n"
     stale = []
     for rel, text in files.items():
-        path = os.path.join(here, rel) if rel == "sprites.txt" else os.path.join(args.out, rel)
+        path = os.path.join(here, rel) if rel.endswith(".txt") else os.path.join(args.out, rel)
         if args.check:
             if not os.path.exists(path) or open(path, encoding="utf-8").read() != text:
                 stale.append(rel)

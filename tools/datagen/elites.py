@@ -30,10 +30,12 @@ ELITES = [
 ]
 
 
-def build():
-    rows = [dict(id=5000, ui_monster="ui_monster_5000", nameId=0, name="Vorn", hp=1, spine_id="enemy_5001",
+def build(words):
+    rows = [dict(id=5000, ui_monster="ui_monster_5000", nameId=words.add(14000, "Vorn"), name="Vorn", hp=1,
+                 spine_id="enemy_5001",
                  prop_id="-1", atk_range=AROUND)]
     for map_type, name, hp, drops, reach in ELITES:
-        rows.append(dict(id=map_type, ui_monster=f"ui_monster_{map_type}", nameId=0, name=name, hp=hp,
+        rows.append(dict(id=map_type, ui_monster=f"ui_monster_{map_type}",
+                         nameId=words.add(14000 + map_type - 4000, name), name=name, hp=hp,
                          spine_id=f"elite_{map_type}", prop_id=drops, atk_range=reach))
     return rows

@@ -234,10 +234,11 @@ TASKS = [
 ]
 
 
-def build_tasks():
+def build_tasks(words):
     rows = []
     for index, (period, title, tip, kind, best, target, reward) in enumerate(TASKS, start=1):
-        rows.append(dict(id=index, tip_wordIdId=0, tip_wordId=title, tipId=0, tip=tip, type_Task=period,
+        rows.append(dict(id=index, tip_wordIdId=words.add(15000 + index, title), tip_wordId=title,
+                         tipId=words.add(15500 + index, tip), tip=tip, type_Task=period,
                          color_bg=period, statisticalType=best, taskCount=target, type_small=kind,
                          rewardId=goods_json(reward), bz=title))
     return rows
@@ -247,8 +248,10 @@ def build_ranks(words):
     rows = []
     for dan in range(1, 35):
         tier, step = divmod(dan - 1, 5)
-        name = RANK_TIERS[tier] if dan == 34 else f"{RANK_TIERS[tier]} {NUMERALS[step]}"
-        number = "" if dan == 34 else NUMERALS[step]
+        if dan == 34:  # the top dan stands alone
+            tier, name, number = len(RANK_TIERS) - 1, RANK_TIERS[-1], ""
+        else:
+            name, number = f"{RANK_TIERS[tier]} {NUMERALS[step]}", NUMERALS[step]
         rows.append(dict(id=dan, rankNameId=words.add(13000 + dan, name), rankName=name, rankNumber=number,
                          rankStar=5, rankIcon=f"rank_icon_{tier + 1}", needCount=5))
     return rows

@@ -81,6 +81,22 @@ class Goal:
             return "Defeat the boss"
         return f"Collect {n} {MATERIAL_NAMES[k]}"
 
+    def subject(self):
+        """What the goal counts, without the number: the goal descriptions of the map screen."""
+        k = self.key
+        fixed = {1: "Defeat monsters", 5: "Open the key box", 6: "Collect gems", 7: "Link a long path"}
+        if k in fixed:
+            return fixed[k]
+        if 5001 <= k <= 5005:
+            return f"Defeat {COLOUR_NAMES[k - 5001]} monsters"
+        if k in ELITE_NAMES:
+            return f"Defeat {ELITE_NAMES[k]}s"
+        if k in BOX_NAMES:
+            return f"Break {BOX_NAMES[k]}s"
+        if 6001 <= k <= 6003:
+            return "Defeat the boss"
+        return f"Collect {MATERIAL_NAMES[k]}"
+
     def sprite(self):
         k = self.key
         if k == 1:
@@ -481,5 +497,4 @@ def target_task_rows(level_list):
         for goal in (level.main, level.special):
             if goal is not None:
                 keys.setdefault(goal.key, goal)
-    return [dict(id=key, targetTask=keys[key].describe().replace(str(keys[key].target) + " ", ""))
-            for key in sorted(keys)]
+    return [dict(id=key, targetTask=keys[key].subject()) for key in sorted(keys)]

@@ -87,14 +87,14 @@ def check_level(level, layer):
     shares = [int(x) for x in level.proportion.split(";")]
     check(len(shares) == 5 and sum(shares) == 10, lid, "colour shares must be five tenths adding up to 10")
     check(len(level.anger.split(";")) == 6, lid, "the anger roll needs six chances")
-    board = [[0, 0, 0, 99999, 0, 0, 0]] + grid
+    # The top row is never refilled: only its door (or boss) cell can be linked.
+    board = [[5021, 5021, 5021, 99999, 5021, 5021, 5021]] + grid
     hero = next((r + 1, c) for r, row in enumerate(grid) for c, v in enumerate(row) if v == 1000)
     reach = reachable_cells(board, hero)
     check((0, 3) in reach, lid, "the exit door cannot be reached")
-    for r, row in enumerate(board):
+    for r, row in enumerate(grid, start=1):
         for c, v in enumerate(row):
-            if v not in (0, 5021, 99999) or (r > 0 and v == 0):
-                check((r, c) in reach, lid, f"cell {(r, c)} is walled off")
+            check(v == 5021 or (r, c) in reach, lid, f"cell {(r, c)} is walled off")
     check(level.main.key != (level.special.key if level.special else -1), lid, "the two goals share a key")
     check_goal(level, level.main, colours)
     if level.special:
@@ -121,7 +121,7 @@ def check_key(level, grid):
 
 def check_arena(level_id, grid, layer):
     check_layer_shape(level_id, grid, 10, 2)
-    board = [[0] * 7] + grid
+    board = [[5021] * 7] + grid  # the top row stays empty in a match
     heroes = [(r, c) for r, row in enumerate(board) for c, v in enumerate(row) if v == 1000]
     check(heroes[1] in reachable_cells(board, heroes[0]), level_id, "the two heroes cannot reach each other")
     check_enemy_layer(level_id, layer, True)

@@ -1,0 +1,87 @@
+"""Tests of the data generator: python3 -m unittest discover tools/datagen"""
+
+import os
+import unittest
+
+import datagen
+import levels
+import validate
+
+RESOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
+
+
+def level_with(layout=None, **changes):
+    base = dict(lid=99, layout=layout or levels.OPEN, main=levels.kills(20), anger=levels.ANGER[1],
+                proportion="3;3;2;2;0")
+    base.update(changes)
+    return levels.Level(**base)
+
+
+class GeneratedFilesTest(unittest.TestCase):
+    def test_files_on_disk_match_a_fresh_build(self):
+        files, _ = datagen.build()
+        for rel, text in files.items():
+            with open(os.path.join(RESOURCES, rel), encoding="utf-8") as f:
+                self.assertEqual(f.read(), text, f"{rel} is stale: run tools/datagen/datagen.py")
+
+
+class TutorialLayerTest(unittest.TestCase):
+    """Level 1's scripted paths must each link monsters of one colour on the real refill queues."""
+
+    def setUp(self):
+        layer = levels.tutorial_layer()
+        self.board = levels.TutorialBoard()
+        rows = len(layer)
+        self.colour = lambda token: layer[rows - 1 - token[1]][token[0]]
+
+    def colours(self, tokens):
+        return [self.colour(t) for t in tokens]
+
+    def test_each_path_is_linkable_and_the_gem_changes_colour(self):
+        first = self.colours(self.board.walk([(6, 3), (6, 2), (7, 1), (6, 0), (5, 0)]))
+        second = self.colours(self.board.walk(
+            [(4, 0), (3, 0), (3, 1), (4, 1), (4, 2), (3, 2), (3, 3), (4, 3), (4, 4), (4, 5)], gem_cell=(2, 6)))
+        third = self.colours(self.board.walk([(4, 6), (3, 6), (2, 5)]))
+        after_gem = self.colour(self.board.grid[1][6])
+        for path in (first, second, third):
+            self.assertEqual(len(set(path)), 1, path)
+        self.assertNotEqual(after_gem, third[0])
+        self.assertEqual(self.board.grid[2][6], "gem")
+
+
+class ValidationTest(unittest.TestCase):
+    def assertRefused(self, level, text):
+        with self.assertRaises(validate.DataError) as caught:
+            validate.check_level(level, levels.balanced_layer(level.proportion, 40, 1))
+        self.assertIn(text, str(caught.exception))
+
+    def test_playable_level_passes(self):
+        level = level_with()
+        validate.check_level(level, levels.balanced_layer(level.proportion, 40, 1))
+
+    def test_unplayable_levels_are_refused(self):
+        walled_door = ["..###.."] + ["......."] * 5 + ["...H..."]
+        walled_cell = [".#....."] + ["##....."] + ["......."] * 4 + ["...H..."]
+        table = [
+            (level_with(walled_door), "exit door cannot be reached"),
+            (level_with(walled_cell), "walled off"),
+            (level_with(main=levels.box(5022, 2)), "needs 2"),
+            (level_with(special=levels.kills(5)), "share a key"),
+            (level_with(main=levels.colour(5, 10)), "never refills"),
+            (level_with([".K....."] + ["......."] * 5 + ["...H..."], key=((7, 3), -1)), "key cell"),
+            (level_with(proportion="3;3;3;0;0"), "adding up to 10"),
+            (level_with(main=levels.elite(4001, 1)), "needs 1"),
+        ]
+        for level, text in table:
+            with self.subTest(text=text):
+                self.assertRefused(level, text)
+
+    def test_champion_goals_count_spawned_and_hatched_elites(self):
+        spawned = level_with(main=levels.elite(4001, 2), spawns=[(4001, 3, 10, 2)])
+        hatched = level_with(main=levels.elite(4009, 1), spawns=[(4010, 3, 10, 1)])
+        for level in (spawned, hatched):
+            validate.check_level(level, levels.balanced_layer(level.proportion, 40, 1))
+
+
+if __name__ == "__main__":
+    unittest.main()
