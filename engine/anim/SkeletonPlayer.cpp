@@ -56,10 +56,14 @@ AnimationState& SkeletonPlayer::state() {
 void SkeletonPlayer::Initialize(bool overwrite) {
     if (state_ && !overwrite) return;
     state_ = std::make_unique<AnimationState>(skeletonDataAsset);
-    if (!skeletonDataAsset) return;
+    if (!skeletonDataAsset) {
+        if (onChanged) onChanged();
+        return;
+    }
     skin_ = skeletonDataAsset->defaultSkin;
     if (!initialSkinName.empty()) SetSkin(initialSkinName);
     if (!startingAnimation.empty()) state_->SetAnimation(0, startingAnimation, startingLoop);
+    if (onChanged) onChanged();
 }
 
 void SkeletonPlayer::SetSkeletonData(std::shared_ptr<SkeletonData> data) {
@@ -74,6 +78,7 @@ bool SkeletonPlayer::SetSkin(const std::string& skin) {
         return false;
     }
     skin_ = skin;
+    if (onChanged) onChanged();
     return true;
 }
 
@@ -106,6 +111,7 @@ int SkeletonPlayer::CurrentFrame() const {
 
 void SkeletonPlayer::Step(float scaledDt, float unscaledDt) {
     if (state_) state_->Update((unscaledTime ? unscaledDt : scaledDt) * timeScale);
+    if (onChanged) onChanged();
 }
 
 void SkeletonPlayer::LoadProperties(const nlohmann::json& props) {

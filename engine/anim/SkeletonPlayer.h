@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -46,6 +47,8 @@ public:
     int CurrentFrame() const;
 
     void Step(float scaledDt, float unscaledDt);
+    // Called after each step and each Initialize (the drawing component redraws here).
+    std::function<void()> onChanged;
     // "skeletonDataAsset" (resource path), "initialSkinName", "animationName", "loop",
     // "timeScale", "flipX".
     void LoadProperties(const nlohmann::json& props);

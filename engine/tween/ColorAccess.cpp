@@ -1,13 +1,40 @@
 #include "engine/tween/ColorAccess.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/render2d/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
 
 std::vector<ColorAccess::Entry>& ColorAccess::Entries() {
-    static std::vector<Entry> e;
+    // The engine's own drawing components come first.
+    static std::vector<Entry> e = {
+        {[](GameObject* go, Color& c) {
+             auto* r = go->GetComponent<SpriteRenderer>();
+             if (r) c = r->color;
+             return r != nullptr;
+         },
+         [](GameObject* go, const Color& c) {
+             auto* r = go->GetComponent<SpriteRenderer>();
+             if (r) r->color = c;
+             return r != nullptr;
+         }},
+        {[](GameObject* go, Color& c) {
+             auto* g = go->GetComponent<Graphic>();
+             if (g) c = g->color();
+             return g != nullptr;
+         },
+         [](GameObject* go, const Color& c) {
+             auto* g = go->GetComponent<Graphic>();
+             if (g) g->SetColor(c);
+             return g != nullptr;
+         }},
+    };
     return e;
 }
 
-void ColorAccess::Register(Getter get, Setter set) { Entries().push_back({std::move(get), std::move(set)}); }
+void ColorAccess::Register(Getter get, Setter set, bool first) {
+    auto& e = Entries();
+    e.insert(first ? e.begin() : e.end(), Entry{std::move(get), std::move(set)});
+}
 
 bool ColorAccess::TryGet(GameObject* go, Color& out) {
     if (!IsAlive(go)) return false;

@@ -6,14 +6,15 @@
 
 class GameObject;
 
-// Reads and writes "the colour" of an object for colour and fade tweens and animators. The
-// drawing layers register how their components answer (a sprite renderer, a UI graphic); the first
-// that answers wins.
+// Reads and writes "the colour" of an object for colour and fade tweens and animators: its
+// SpriteRenderer's or UI Graphic's colour, or what a registered accessor answers (the first that
+// answers wins when reading; every one that answers is written).
 class ColorAccess {
 public:
     using Getter = std::function<bool(GameObject*, Color&)>;
     using Setter = std::function<bool(GameObject*, const Color&)>;
-    static void Register(Getter get, Setter set);
+    // `first`: asked before the others (a component that owns its renderer's colour).
+    static void Register(Getter get, Setter set, bool first = false);
     static bool TryGet(GameObject* go, Color& out);
     static bool TrySet(GameObject* go, const Color& c);
 
