@@ -15,7 +15,10 @@ import elites
 import items
 import levels
 import validate
-from texts import Words
+from texts import SPEAKER_NAMES, TUTORIAL, UI, Words
+
+# Word ids the game's code asks for directly: tutorial lines, prompts, labels and speaker names.
+FIXED_WORDS = sorted(set(TUTORIAL) | set(UI) | set(SPEAKER_NAMES) | {4001, 4003})
 
 # Every record class with its fields in declaration order; each row must carry exactly these.
 SCHEMA = {
@@ -125,6 +128,7 @@ def build():
         "equip_Config": items.build_equipment(words),
     }
     tables["StringConfig"] = words.rows()
+    validate.check_references(tables, [i for i, _ in obstacles], FIXED_WORDS)
     files = {f"Config/{name}.xml": table_xml(name, rows) for name, rows in tables.items()}
     files["Json/MapData_level_1.json"] = layer_json(obstacles)
     files["Json/MapData_level_2.json"] = layer_json(enemies)

@@ -25,6 +25,38 @@ class GeneratedFilesTest(unittest.TestCase):
                 self.assertEqual(f.read(), text, f"{rel} is stale: run tools/datagen/datagen.py")
 
 
+class ReferenceTest(unittest.TestCase):
+    def setUp(self):
+        _, self.tables = datagen.build()
+        self.layers = [row["id"] for row in self.tables["Cof_Level"]]
+
+    def assertDangling(self, text):
+        with self.assertRaises(validate.DataError) as caught:
+            validate.check_references(self.tables, self.layers, datagen.FIXED_WORDS)
+        self.assertIn(text, str(caught.exception))
+
+    def test_dangling_ids_are_reported(self):
+        cases = [
+            ("Cof_Hero", "skillId", 99, "skill 99 missing"),
+            ("Cof_EliteMonster", "prop_id", "5999", "drop 5999 names nothing"),
+            ("Cof_Level", "unlock_level", "[77]", "unlock level 77"),
+            ("equip_Config", "materials_required", '[{"id":1999,"count":1}]', "bad goods"),
+            ("Cof_headFrame", "price", 40, "dan 40 missing"),
+        ]
+        for table, field, value, text in cases:
+            with self.subTest(table=table):
+                row = self.tables[table][1]
+                kept, row[field] = row[field], value
+                try:
+                    self.assertDangling(text)
+                finally:
+                    row[field] = kept
+
+    def test_a_word_without_text_is_reported(self):
+        self.tables["StringConfig"] = [r for r in self.tables["StringConfig"] if r["id"] != 10099]
+        self.assertDangling("word 10099 has no text")
+
+
 class TutorialLayerTest(unittest.TestCase):
     """Level 1's scripted paths must each link monsters of one colour on the real refill queues."""
 

@@ -1,4 +1,6 @@
-"""Checks that the generated levels can be played: shapes, reachability and goals."""
+"""Checks that the generated data can be played: shapes, reachability, goals and references."""
+
+import json
 
 from levels import BOX_DROP_GOODS, ELITES_AT_START, PROP_GOODS
 
@@ -140,3 +142,81 @@ def check_props(props):
     for map_type, goods in PROP_GOODS.items():
         if by_item.get(map_type) != goods:
             raise DataError(f"prop {map_type} should pay goods {goods}")
+
+
+def parse_goods(text):
+    data = json.loads(text)
+    if isinstance(data, dict):  # a single pair; "{}" means none
+        return [data] if data else []
+    return data
+
+
+def check_references(tables, layer_ids, fixed_words):
+    """Every id a table names must exist where the game looks it up."""
+    by_id = {name: {row["id"]: row for row in rows} for name, rows in tables.items()}
+    words, goods = by_id["StringConfig"], by_id["Goods_Config"]
+    problems = []
+
+    def need(ok, what):
+        if not ok:
+            problems.append(what)
+
+    word_fields = {"Cof_Level": ["lvNameId", "sp_task_smId"], "Cof_Hero": ["nameId", "fNameId", "heroInfoId"],
+                   "Cof_Skill": ["nameId", "skill_InfoId"], "MapConfig": ["mapNameId"],
+                   "Goods_Config": ["nameId", "tipId"], "Cof_Rank": ["rankNameId"],
+                   "equip_Config": ["tipsId", "tipsId2"], "Cof_EliteMonster": ["nameId"],
+                   "Cof_Task": ["tip_wordIdId", "tipId"]}
+    for table, fields in word_fields.items():
+        for row in tables[table]:
+            for f in fields:
+                need(row[f] in words, f"{table} {row['id']}: word {row[f]} ({f}) has no text")
+    for word in fixed_words:
+        need(word in words, f"word {word} has no text")
+
+    def goods_ok(gid):
+        return gid in goods or gid in by_id["equip_Config"] or gid in by_id["Cof_Hero"]
+
+    goods_fields = {"Cof_Level": ["LevelReward", "BoxReward", "SpReward"], "Cof_Task": ["rewardId"],
+                    "equip_Config": ["materials_required", "materials_supplement"]}
+    for table, fields in goods_fields.items():
+        for row in tables[table]:
+            for f in fields:
+                for pair in parse_goods(row[f]):
+                    need(goods_ok(pair["id"]) and pair["count"] > 0, f"{table} {row['id']}: bad goods {pair} in {f}")
+    for row in tables["Cof_EliteMonster"]:
+        for drop in (int(x) for x in row["prop_id"].split(",")):
+            ok = (drop == -1 or (1000 <= drop < 2000 and drop in goods) or (4000 <= drop < 5000 and
+                  drop in by_id["Cof_EliteMonster"]) or (5000 <= drop < 6000 and drop in by_id["Cof_Prop"]))
+            need(ok, f"elite {row['id']}: drop {drop} names nothing")
+    levels_by_id = by_id["Cof_Level"]
+    for row in tables["Cof_Level"]:
+        for lid in json.loads(row["unlock_level"]):
+            need(lid in levels_by_id, f"level {row['id']}: unlock level {lid} does not exist")
+        need(row["id"] in layer_ids, f"level {row['id']} has no board layers")
+    need(set(layer_ids) == set(levels_by_id), "board layers and level rows differ")
+    for chapter in by_id["MapConfig"]:
+        for lid in list(range(10 * chapter - 9, 10 * chapter + 1)) + [1000 * chapter + i for i in range(1, 6)]:
+            need(lid in levels_by_id, f"chapter {chapter} lacks level {lid}")
+    for row in tables["equip_Config"]:
+        need(row["unlock"] != 1 or row["quantity"] in levels_by_id, f"design {row['id']}: level {row['quantity']}")
+    for row in tables["Cof_Hero"]:
+        need(row["skillId"] in by_id["Cof_Skill"], f"hero {row['id']}: skill {row['skillId']} missing")
+    cosmetic_ids = {"Cof_head": "headPortraitItemId", "Cof_headFrame": "headFrameItemId",
+                    "Cof_headBG": "headBGItemId", "Cof_title": "itemId", "Cof_route": "routeItemId"}
+    for table, f in cosmetic_ids.items():
+        for row in tables[table]:
+            need(row[f] in goods, f"{table} {row['id']}: goods {row[f]} missing")
+    for table in ("Cof_headFrame", "Cof_headBG"):
+        for row in tables[table]:
+            need(row["price"] in by_id["Cof_Rank"], f"{table} {row['id']}: dan {row['price']} missing")
+    for row in tables["Cof_head"]:
+        need(row["unlock"] != 1 or row["price"] in by_id["Cof_Hero"], f"portrait {row['id']}: hero missing")
+    for row in tables["Cof_title"]:
+        need(row["unlock"] != 3 or row["price"] in levels_by_id, f"title {row['id']}: level missing")
+    for level in range(1, 10):
+        need(5000 + level in by_id["Cof_Prop"] and 5000 + level in by_id["Cof_GameGemStone"], f"gem level {level}")
+    for table in ("IAPGoldCoinConfig", "IAPEnergyConfig", "IAPDiamondConfig"):
+        need([r["id"] for r in tables[table]] == list(range(1, len(tables[table]) + 1)), f"{table} ids not 1..n")
+    need(set(range(1, 35)) <= set(by_id["Cof_Rank"]), "dans 1 to 34")
+    if problems:
+        raise DataError("; ".join(problems))
