@@ -103,6 +103,7 @@ class ValidationTest(unittest.TestCase):
             (level_with([".K....."] + ["......."] * 5 + ["...H..."], key=((7, 3), -1)), "key cell"),
             (level_with(proportion="3;3;3;0;0"), "adding up to 10"),
             (level_with(main=levels.elite(4001, 1)), "needs 1"),
+            (level_with(["l......"] + ["......."] * 5 + ["...H..."]), "fires off the board"),
         ]
         for level, text in table:
             with self.subTest(text=text):

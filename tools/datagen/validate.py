@@ -102,16 +102,32 @@ def check_level(level, layer):
     if level.special:
         check_goal(level, level.special, colours)
     check_key(level, grid)
+    check_firing_lines(lid, grid)
     if level.boss != -1:
         check(level.main.kind is None and level.main.key == level.boss, lid, "a boss level's goal row gives its hit points")
     for spawn in level.spawns:
         check(len(spawn) == 4 and spawn[1] in (1, 2, 3), lid, "bad elite spawn row")
 
 
+# Lancers and gunners fire along one direction: (row step, column step) by map type.
+FIRING = {4004: (0, -1), 4005: (0, 1), 4006: (1, 0), 4011: (0, -1), 4012: (0, 1), 4013: (1, 0)}
+
+
+def check_firing_lines(level_id, grid):
+    for r, row in enumerate(grid):
+        for c, v in enumerate(row):
+            if v in FIRING:
+                dr, dc = FIRING[v]
+                ahead = [(r + dr * i, c + dc * i) for i in (1, 2)]
+                check(all(0 <= a < len(grid) and 0 <= b < 7 for a, b in ahead), level_id,
+                      f"the elite at {(r + 1, c)} fires off the board")
+
+
 def check_key(level, grid):
     if not level.key:
         return
     pos, condition = level.key
+    check(bool(level.box_reward), level.id, "a level with a key box needs a box reward")
     has_box = any(v == 5024 for row in grid for v in row)
     if len(pos) == 2:
         r, c = pos
@@ -123,6 +139,7 @@ def check_key(level, grid):
 
 def check_arena(level_id, grid, layer):
     check_layer_shape(level_id, grid, 10, 2)
+    check_firing_lines(level_id, grid)
     board = [[5021] * 7] + grid  # the top row stays empty in a match
     heroes = [(r, c) for r, row in enumerate(board) for c, v in enumerate(row) if v == 1000]
     check(heroes[1] in reachable_cells(board, heroes[0]), level_id, "the two heroes cannot reach each other")
