@@ -240,3 +240,24 @@ TEST(AnimatorControllerTest, BadCurvesAreRefused) {
         R"({"states": {"a": {"curves": [{"property": "scale", "keys": [[0, 1]]}]}}})", "x", error));
     EXPECT_NE(error.find("3 values"), std::string::npos);
 }
+
+// The packaged figures carry what the game's timing relies on.
+TEST(PackagedSkeletonTest, HeroStrikeAndEveryFigureLoad) {
+    auto hero = SkeletonData::Load("Spine/hero_3001_SkeletonData");
+    ASSERT_TRUE(hero);
+    const AnimationData* strike = hero->FindAnimation("xuli3lian");
+    ASSERT_TRUE(strike);
+    ASSERT_EQ(strike->events.size(), 3u);
+    EXPECT_EQ(strike->events[0].name, "skill_1");
+    EXPECT_EQ(strike->events[2].name, "skill_3");
+    for (const char* a : {"daiji", "putong3lian_1_1", "putong3lian_3_3", "daoju_jian_2", "siwangdaodi", "shengli_1"})
+        EXPECT_TRUE(hero->FindAnimation(a)) << a;
+    auto enemy = SkeletonData::Load("Spine/enemy_5001_SkeletonData");
+    ASSERT_TRUE(enemy);
+    for (const char* a : {"daiji", "fanu", "jingkong", "gongji"}) EXPECT_TRUE(enemy->FindAnimation(a)) << a;
+    auto splat = SkeletonData::Load("Spine/sw_tx_SkeletonData");
+    ASSERT_TRUE(splat);
+    EXPECT_TRUE(splat->FindSkin("tx_5"));
+    for (int e = 4001; e <= 4014; ++e)
+        EXPECT_TRUE(SkeletonData::Load(Str("Spine/elite_", e, "_SkeletonData"))) << e;
+}
