@@ -62,40 +62,31 @@ class Goal:
         return f"{self.kind},{self.key};{self.target}"
 
     def describe(self):
-        k, n = self.key, self.target
-        if k == 1:
-            return f"Defeat {n} monsters"
-        if 5001 <= k <= 5005:
-            return f"Defeat {n} {COLOUR_NAMES[k - 5001]} monsters"
-        if k == 5:
-            return "Open the key box"
-        if k == 6:
-            return f"Collect {n} gems"
-        if k == 7:
-            return f"Link a path of {n} in one attack"
-        if k in ELITE_NAMES:
-            return f"Defeat {n} {ELITE_NAMES[k]}{'s' if n > 1 else ''}"
-        if k in BOX_NAMES:
-            return f"Break {n} {BOX_NAMES[k]}{'s' if n > 1 else ''}"
-        if 6001 <= k <= 6003:
-            return "Defeat the boss"
-        return f"Collect {n} {MATERIAL_NAMES[k]}"
+        return self.words(self.target)
 
     def subject(self):
         """What the goal counts, without the number: the goal descriptions of the map screen."""
-        k = self.key
-        fixed = {1: "Defeat monsters", 5: "Open the key box", 6: "Collect gems", 7: "Link a long path"}
-        if k in fixed:
-            return fixed[k]
+        return self.words(None)
+
+    def words(self, n):
+        k, count, plural = self.key, "" if n is None else f"{n} ", "" if n == 1 else "s"
+        if k == 1:
+            return f"Defeat {count}monsters"
         if 5001 <= k <= 5005:
-            return f"Defeat {COLOUR_NAMES[k - 5001]} monsters"
+            return f"Defeat {count}{COLOUR_NAMES[k - 5001]} monsters"
+        if k == 5:
+            return "Open the key box"
+        if k == 6:
+            return f"Collect {count}gem{plural}"
+        if k == 7:
+            return "Link a long path" if n is None else f"Link a path of {n} in one attack"
         if k in ELITE_NAMES:
-            return f"Defeat {ELITE_NAMES[k]}s"
+            return f"Defeat {count}{ELITE_NAMES[k]}{plural}"
         if k in BOX_NAMES:
-            return f"Break {BOX_NAMES[k]}s"
+            return f"Break {count}{BOX_NAMES[k]}{plural}"
         if 6001 <= k <= 6003:
             return "Defeat the boss"
-        return f"Collect {MATERIAL_NAMES[k]}"
+        return f"Collect {count}{MATERIAL_NAMES[k]}"
 
     def sprite(self):
         k = self.key
@@ -242,7 +233,7 @@ CHAPTER_3 = [
           kills(55), ANGER[5], "2;2;2;2;2", special=box(5034, 2), key=((0,), 25),
           box_reward=[(COIN, 380), (1008, 3)]),
     Level(22, [".......", "..M.M..", ".......", "V.....V", ".......", ".b...b.", "...H..."],
-          kills(55), ANGER[5], "2;2;2;2;2", special=elite(4010, 1),
+          kills(55), ANGER[5], "2;2;2;2;2", special=elite(4009, 3),
           spawns=[(4010, 3, 15, 1), (4010, 3, 30, 1), (4001, 3, 35, 1)]),
     Level(23, ["..#.#..", ".......", "#.#.#.#", ".......", ".A...A.", ".......", "...H..."],
           colour(5, 25), ANGER[5], "2;2;2;2;2", special=longest(8), key=((0,), 30),

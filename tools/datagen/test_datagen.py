@@ -105,6 +105,7 @@ class ValidationTest(unittest.TestCase):
             (level_with(key=((0,), 10)), "needs a box reward"),
             (level_with(proportion="3;3;3;0;0"), "adding up to 10"),
             (level_with(main=levels.elite(4001, 1)), "needs 1"),
+            (level_with(main=levels.elite(4010, 1), spawns=[(4010, 3, 5, 1)]), "eggs cannot be linked"),
             (level_with(["l......"] + ["......."] * 5 + ["...H..."]), "fires off the board"),
         ]
         for level, text in table:

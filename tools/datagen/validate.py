@@ -74,6 +74,7 @@ def goal_supply(level, key):
 
 
 def check_goal(level, goal, colours):
+    check(goal.key != 4010, level.id, "eggs cannot be linked, so they make no goal")
     supply = goal_supply(level, goal.key)
     if 5001 <= goal.key <= 5005:
         check(colours[goal.key - 5001] > 0, level.id, f"colour {goal.key - 5000} never refills")
