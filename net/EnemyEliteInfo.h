@@ -1,0 +1,20 @@
+#pragma once
+#include "net/PlayerSelectItemPathInfo.h"
+
+namespace NetworkFrame {
+
+// One action of a board object; EnemyEliteID -888 marks the end of the sender's turn.
+class EnemyEliteInfo : public WireRecord<EnemyEliteInfo> {
+public:
+    int32_t EnemyEliteID = 0;
+    PlayerSelectItemPathInfo EnemyEliteOldPath;
+    PlayerSelectItemPathInfo EnemyEliteNewPath;
+    template <class V>
+    void Fields(V& v) {
+        v(EnemyEliteID);
+        v(EnemyEliteOldPath);
+        v(EnemyEliteNewPath);
+    }
+};
+
+}  // namespace NetworkFrame

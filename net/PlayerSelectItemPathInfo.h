@@ -1,0 +1,21 @@
+#pragma once
+#include "net/WireFields.h"
+
+namespace NetworkFrame {
+
+// One board cell; -888 in a field means no cell.
+class PlayerSelectItemPathInfo : public WireRecord<PlayerSelectItemPathInfo> {
+public:
+    PlayerSelectItemPathInfo() = default;
+    PlayerSelectItemPathInfo(int32_t high, int32_t wide) : High(high), Wide(wide) {}
+    int32_t High = 0;  // row, 0 at the top
+    int32_t Wide = 0;  // column 0 to 6
+    template <class V>
+    void Fields(V& v) {
+        v(High);
+        v(Wide);
+    }
+    bool operator==(const PlayerSelectItemPathInfo& o) const { return High == o.High && Wide == o.Wide; }
+};
+
+}  // namespace NetworkFrame

@@ -1,0 +1,299 @@
+#include "net/TcpConnect.h"
+
+#include "engine/log/Log.h"
+#include "net/SerializeUtils.h"
+#include "net/WireError.h"
+#include "net/WireFrame.h"
+#include "net/ZlibInflater.h"
+
+const char* NetStateName(NetState state) {
+    switch (state) {
+        case NetState::Disconnected: return "Disconnected";
+        case NetState::Connecting: return "Connecting";
+        case NetState::Connected: return "Connected";
+        case NetState::Droped: return "Droped";
+    }
+    return "Unknown";
+}
+
+TcpConnect::TcpConnect()
+    : _work(asio::make_work_guard(_io)),
+      _receiveBuffer(NetDefine::MAX_REVEIVE_BUFFER_LENGTH),
+      _sendBuffer(NetDefine::MAX_SEND_BUFFER_LENGTH),
+      _sendStream(_sendBuffer.data(), _sendBuffer.size()) {
+    for (int i = 0; i < 2; ++i) _pool.emplace_back([this] { _io.run(); });
+}
+
+TcpConnect::~TcpConnect() {
+    {
+        std::lock_guard lock(_socketLock);
+        asio::error_code ignored;
+        if (_socket) _socket->close(ignored);
+        if (_connectTimer) _connectTimer->cancel();
+    }
+    _work.reset();
+    _io.stop();
+    for (auto& t : _pool) t.join();
+}
+
+void TcpConnect::SetIpAddress(const std::string& ip, int port) {
+    _serverDomainName = ip;
+    _serverPort = port;
+}
+
+void TcpConnect::SetCurNetState(NetState state) {
+    _curNetState.exchange(state);
+    Log::Info(Str("TcpConnect.CurNetState: ", NetStateName(state)));
+}
+
+bool TcpConnect::IsConnected() {
+    std::lock_guard lock(_socketLock);
+    return _socket && _socket->is_open() && CurNetState() == NetState::Connected;
+}
+
+void TcpConnect::SetNoDelay(bool on) {
+    if (on == _noDelay) return;
+    _noDelay = on;
+    std::lock_guard lock(_socketLock);
+    asio::error_code ignored;
+    if (_socket) _socket->set_option(asio::ip::tcp::no_delay(on), ignored);
+}
+
+void TcpConnect::SetEncryptionKey(std::vector<uint8_t> key) {
+    if (!key.empty()) _encryptionKey = std::move(key);
+}
+
+void TcpConnect::EncryptDecrypt(uint8_t* data, size_t dataLength, size_t startPos, const std::vector<uint8_t>& key) {
+    WireFrame::EncryptDecrypt(data, dataLength, startPos, key);
+}
+
+bool TcpConnect::IsCurrent(const SocketPtr& sock) {
+    std::lock_guard lock(_socketLock);
+    return sock == _socket;
+}
+
+void TcpConnect::StartConnect() {
+    NetState state = CurNetState();
+    if (state == NetState::Connecting || state == NetState::Connected) {
+        Log::Warning("Tcp is already connected");
+        return;
+    }
+    SetCurNetState(NetState::Connecting);
+    _sendMsgCount = 0;
+    _receivedMsgCount.store(0);
+    try {
+        asio::ip::tcp::resolver resolver(_io);
+        auto results = resolver.resolve(_serverDomainName, std::to_string(_serverPort));
+        if (results.empty()) throw std::runtime_error("no address for " + _serverDomainName);
+        asio::ip::tcp::endpoint endpoint = *results.begin();
+        auto sock = std::make_shared<Socket>(_io);
+        sock->open(endpoint.protocol());
+        auto timer = std::make_shared<asio::steady_timer>(_io, std::chrono::milliseconds(TCP_CONNECT_TIMEOUT));
+        std::lock_guard lock(_socketLock);
+        asio::error_code ignored;
+        if (_socket) _socket->close(ignored);  // a dropped link's socket
+        _socket = sock;
+        _connectTimer = timer;
+        _sendQueue.clear();
+        _writing = false;
+        _noDelay = true;
+        sock->set_option(asio::ip::tcp::no_delay(true));
+        sock->async_connect(endpoint, [this, sock](const asio::error_code& ec) { OnConnect(ec, sock); });
+        timer->async_wait([this, sock](const asio::error_code& ec) { BeginConnentTimeOut(ec, sock); });
+    } catch (const std::exception& e) {
+        NetDrop(e.what());
+    }
+}
+
+void TcpConnect::BeginConnentTimeOut(const asio::error_code& ec, const SocketPtr& sock) {
+    if (ec == asio::error::operation_aborted || !IsCurrent(sock)) return;
+    if (CurNetState() == NetState::Connecting) NetDrop("Tcp connect timeout!");
+}
+
+void TcpConnect::OnConnect(const asio::error_code& ec, const SocketPtr& sock) {
+    if (ec == asio::error::operation_aborted || !IsCurrent(sock)) return;
+    {
+        std::lock_guard lock(_socketLock);
+        if (_connectTimer) _connectTimer->cancel();
+    }
+    if (ec) {
+        NetDrop(ec.message());
+        return;
+    }
+    SetCurNetState(NetState::Connected);
+    ReceiveHead();
+}
+
+void TcpConnect::ReceiveHead() {
+    if (CurNetState() != NetState::Connected) return;
+    _bufferInfo = {4, 0, 0};
+    std::lock_guard lock(_socketLock);
+    ReadHeadPart(_socket);
+}
+
+// Caller holds _socketLock.
+void TcpConnect::ReadHeadPart(const SocketPtr& sock) {
+    if (!sock || !sock->is_open()) {
+        Log::Warning("Network dropped, error: Receive message head failed");
+        _curNetState.exchange(NetState::Droped);
+        return;
+    }
+    sock->async_read_some(asio::buffer(_tcpHeadBuffer + _bufferInfo.readSize, 4 - _bufferInfo.readSize),
+                          [this, sock](const asio::error_code& ec, size_t n) { OnReceiveHead(ec, n, sock); });
+}
+
+void TcpConnect::OnReceiveHead(const asio::error_code& ec, size_t bytes, const SocketPtr& sock) {
+    if (CurNetState() != NetState::Connected || !IsCurrent(sock)) return;
+    if (ec || bytes == 0) {
+        NetDrop(ec && ec != asio::error::eof ? ec.message() : "Receive message head failed");
+        return;
+    }
+    _bufferInfo.readSize += static_cast<int>(bytes);
+    std::lock_guard lock(_socketLock);
+    if (_bufferInfo.readSize < 4) {
+        ReadHeadPart(sock);
+        return;
+    }
+    uint32_t head = WireFrame::GetU32(_tcpHeadBuffer);
+    int size = static_cast<int>(head & 0xFFFFFF);
+    _bufferInfo = {size, 0, static_cast<int>(head >> 24)};
+    if (size == 0 || size >= NetDefine::MAX_REVEIVE_BUFFER_LENGTH) {
+        Log::Warning(Str("Network dropped, error: Invalid Message size: ", size, "!"));
+        _curNetState.exchange(NetState::Droped);
+        return;
+    }
+    ReadBodyPart(sock);
+}
+
+// Caller holds _socketLock.
+void TcpConnect::ReadBodyPart(const SocketPtr& sock) {
+    sock->async_read_some(
+        asio::buffer(_receiveBuffer.data() + _bufferInfo.readSize, _bufferInfo.bufferSize - _bufferInfo.readSize),
+        [this, sock](const asio::error_code& ec, size_t n) { OnReceive(ec, n, sock); });
+}
+
+void TcpConnect::OnReceive(const asio::error_code& ec, size_t bytes, const SocketPtr& sock) {
+    if (CurNetState() != NetState::Connected || !IsCurrent(sock)) return;
+    if (ec || bytes == 0) {
+        NetDrop(ec && ec != asio::error::eof ? ec.message() : "Receive message failed");
+        return;
+    }
+    _bufferInfo.readSize += static_cast<int>(bytes);
+    if (_bufferInfo.readSize < _bufferInfo.bufferSize) {
+        std::lock_guard lock(_socketLock);
+        ReadBodyPart(sock);
+        return;
+    }
+    try {
+        DeliverFrame();
+    } catch (const std::exception& e) {
+        NetDrop(e.what());
+        return;
+    }
+    _receivedMsgCount.fetch_add(1);
+    ReceiveHead();
+}
+
+void TcpConnect::DeliverFrame() {
+    size_t size = static_cast<size_t>(_bufferInfo.bufferSize);
+    if (_bufferInfo.specialFlag & MessageSpecialFlag::Encrypted)
+        EncryptDecrypt(_receiveBuffer.data(), size, 4, _encryptionKey);
+    if (_bufferInfo.specialFlag & MessageSpecialFlag::Compressed) {
+        try {
+            ZlibInflater::UnCompress(_receiveBuffer.data(), size, _uncompressedStream);
+        } catch (const std::exception& e) {
+            Log::Error(Str("Uncompress exception: ", e.what()));
+            return;
+        }
+        if (ReceiveMsgEvent) ReceiveMsgEvent(_uncompressedStream);
+        return;
+    }
+    ByteStream view = ByteStream::View(_receiveBuffer.data(), size);
+    if (ReceiveMsgEvent) ReceiveMsgEvent(view);
+}
+
+void TcpConnect::SendMessage(const Message& message, bool enableEncryption) {
+    if (CurNetState() != NetState::Connected) {
+        Log::Warning(Str("Send message ", message.ClassName(), " failed, tcp not connected!"));
+        return;
+    }
+    _sendStream.Clear();
+    try {
+        for (int i = 0; i < 4; ++i) SerializeUtils::WriteInt(_sendStream, 0);
+        message.Serialize(_sendStream);
+    } catch (const WireError&) {
+        Log::Warning("Message size exceed the MAX_SEND_BUFFER_LENGTH!");
+        return;
+    }
+    size_t length = _sendStream.Length();
+    if (length >= static_cast<size_t>(NetDefine::MAX_SEND_BUFFER_LENGTH)) {
+        Log::Warning("Message size exceed the MAX_SEND_BUFFER_LENGTH!");
+        return;
+    }
+    auto lengthMinus4 = static_cast<uint32_t>(length - 4);
+    uint8_t* frame = _sendBuffer.data();
+    WireFrame::PutU32(frame, lengthMinus4 | (enableEncryption ? WireFrame::kEncryptedBit : 0));
+    WireFrame::PutU32(frame + 4, WireFrame::CheckWord(lengthMinus4, static_cast<uint32_t>(_sendMsgCount),
+                                                      _checkWordConstant));
+    WireFrame::PutU32(frame + 8, static_cast<uint32_t>(message.GetId()));
+    if (enableEncryption) EncryptDecrypt(frame, length, NetDefine::CLIENT_HEAD_LENGTH, _encryptionKey);
+    SendMessage(frame, static_cast<int>(length));
+    ++_sendMsgCount;
+}
+
+void TcpConnect::SendMessage(const uint8_t* data, int length) {
+    std::unique_lock lock(_socketLock);
+    if (!_socket || !_socket->is_open()) {
+        lock.unlock();
+        NetDrop("socket is closed");
+        return;
+    }
+    _sendQueue.emplace_back(data, data + length);
+    if (!_writing) WriteNext(_socket);
+}
+
+// Caller holds _socketLock. One write at a time, so that frames never interleave on the wire.
+void TcpConnect::WriteNext(const SocketPtr& sock) {
+    if (_sendQueue.empty()) {
+        _writing = false;
+        return;
+    }
+    _writing = true;
+    asio::async_write(*sock, asio::buffer(_sendQueue.front()),
+                      [this, sock](const asio::error_code& ec, size_t n) { OnSend(ec, n, sock); });
+}
+
+void TcpConnect::OnSend(const asio::error_code& ec, size_t bytes, const SocketPtr& sock) {
+    if (CurNetState() != NetState::Connected || !IsCurrent(sock)) return;
+    if (ec || bytes == 0) {
+        NetDrop(ec ? ec.message() : "Failed to send msg.");
+        return;
+    }
+    std::lock_guard lock(_socketLock);
+    if (!_sendQueue.empty()) _sendQueue.pop_front();
+    WriteNext(sock);
+}
+
+void TcpConnect::CloseConnect() {
+    std::unique_lock lock(_socketLock);
+    if (!_socket || CurNetState() == NetState::Disconnected) return;
+    _curNetState.exchange(NetState::Disconnected);
+    Log::Info("TcpConnect.CurNetState: Disconnected");
+    asio::error_code ec;
+    if (_socket->is_open()) {
+        _socket->shutdown(Socket::shutdown_both, ec);
+        ec.clear();
+        _socket->close(ec);
+    }
+    if (_connectTimer) _connectTimer->cancel();
+    _socket.reset();
+    _sendQueue.clear();
+    _writing = false;
+    lock.unlock();
+    if (ec) NetDrop(ec.message());
+}
+
+void TcpConnect::NetDrop(const std::string& error) {
+    Log::Warning(Str("Network dropped, error: ", error));
+    _curNetState.exchange(NetState::Droped);
+}

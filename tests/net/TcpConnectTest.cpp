@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+
+#include "engine/log/Log.h"
+#include "net/AccountMessages.h"
+#include "net/SaveMessages.h"
+#include "net/TcpConnect.h"
+#include "tests/net/LoopbackPeer.h"
+
+using namespace NetworkFrame;
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+constexpr uint32_t kConstant = 0x5A17C0DE;
+
+// A connection to a LoopbackPeer that records every delivered frame (id and body).
+class TcpConnectTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        link.SetCheckWord(kConstant);
+        link.SetEncryptionKey({'k', 'e', 'y'});
+        link.SetReceiveMsgEvent([this](ByteStream& s) {
+            std::lock_guard lock(m);
+            frames.emplace_back(s.Data() + s.Position(), s.Data() + s.Length());
+            cv.notify_all();
+        });
+        link.SetIpAddress("127.0.0.1", peer.Port());
+    }
+    void Connect() {
+        link.StartConnect();
+        ASSERT_TRUE(LoopbackPeer::WaitUntil([&] { return link.CurNetState() == NetState::Connected; }));
+        ASSERT_TRUE(peer.WaitAccepted());
+    }
+    Bytes NextFrame() {
+        std::unique_lock lock(m);
+        if (!cv.wait_for(lock, LoopbackPeer::kTimeout, [&] { return !frames.empty(); })) return {};
+        Bytes f = frames.front();
+        frames.erase(frames.begin());
+        return f;
+    }
+    bool WaitDropped() {
+        return LoopbackPeer::WaitUntil([&] { return link.CurNetState() == NetState::Droped; });
+    }
+    static Bytes Id(int id) {
+        Bytes b(4);
+        WireFrame::PutU32(b.data(), static_cast<uint32_t>(id));
+        return b;
+    }
+    static uint32_t Word(const Bytes& frame, size_t at) { return WireFrame::GetU32(frame.data() + at); }
+
+    LogCapture log;
+    LoopbackPeer peer;
+    TcpConnect link;
+    std::mutex m;
+    std::condition_variable cv;
+    std::vector<Bytes> frames;
+};
+
+TEST_F(TcpConnectTest, ClientFramesCarryTheCounterFromZeroAfterEachConnect) {
+    Connect();
+    ReqLoginMessage login;
+    login.Account = "ab";
+    link.SendMessage(login, false);
+    link.SendMessage(ReqKeepAliveMessage{}, false);
+    auto first = peer.NextClientFrame(), second = peer.NextClientFrame();
+    ASSERT_TRUE(first && second);
+    uint32_t size = static_cast<uint32_t>(first->size() - 4);
+    EXPECT_EQ(Word(*first, 0), size);
+    EXPECT_EQ(Word(*first, 4), size ^ 0u ^ kConstant);
+    EXPECT_EQ(Word(*first, 8), 100101u);
+    EXPECT_EQ(Word(*first, 12), 0u);
+    EXPECT_EQ(Word(*second, 0), 12u);
+    EXPECT_EQ(Word(*second, 4), 12u ^ 1u ^ kConstant);
+
+    link.CloseConnect();
+    Connect();
+    link.SendMessage(ReqKeepAliveMessage{}, false);
+    auto afterReconnect = peer.NextClientFrame();
+    ASSERT_TRUE(afterReconnect);
+    EXPECT_EQ(Word(*afterReconnect, 4), 12u ^ kConstant);
+}
+
+TEST_F(TcpConnectTest, SendBufferLimitAndEncipheredBodies) {
+    Connect();
+    ReqSavePlayerMessage tooBig, largest;
+    tooBig.Data.assign(10240 - 20, 'x');   // a frame of 10240 bytes
+    largest.Data.assign(10239 - 20, 'y');  // 10239 bytes
+    link.SendMessage(tooBig, false);
+    EXPECT_TRUE(log.Contains("Message size exceed the MAX_SEND_BUFFER_LENGTH!"));
+    EXPECT_EQ(link.SendMessageCount(), 0);
+    link.SendMessage(largest, false);
+    auto frame = peer.NextClientFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->size(), 10239u);
+    EXPECT_EQ(Word(*frame, 4), 10235u ^ 0u ^ kConstant);  // the refused frame took no counter
+
+    ReqSavePlayerMessage secret;
+    secret.Data = "abc";
+    link.SendMessage(secret, true);
+    auto sealed = peer.NextClientFrame();
+    ASSERT_TRUE(sealed);
+    EXPECT_EQ(Word(*sealed, 0), 19u | 0x02000000u);
+    Bytes body(sealed->begin() + 16, sealed->end());
+    WireFrame::EncryptDecrypt(body.data(), body.size(), 0, {'k', 'e', 'y'});
+    EXPECT_EQ(body, (Bytes{0, 0, 0, 3, 'a', 'b', 'c'}));
+}
+
+TEST_F(TcpConnectTest, FramesArriveWholeWhetherSplitOrJoined) {
+    Connect();
+    Bytes a = *WireFrame::BuildServerFrame(100202, {0, 0, 0, 0, 0, 0, 0, 9}, false, nullptr);
+    Bytes b = *WireFrame::BuildServerFrame(100201, {0, 0, 0, 1}, false, nullptr);
+    peer.SendByteByByte(a);
+    Bytes joined = b;
+    joined.insert(joined.end(), a.begin(), a.end());
+    peer.Send(joined);
+    const Bytes ids[] = {Id(100202), Id(100201), Id(100202)};
+    for (const Bytes& id : ids) {
+        Bytes f = NextFrame();
+        ASSERT_GE(f.size(), 4u);
+        EXPECT_EQ(Bytes(f.begin(), f.begin() + 4), id);
+    }
+    EXPECT_EQ(link.CurNetState(), NetState::Connected);
+}
+
+TEST_F(TcpConnectTest, CompressedAndEncipheredFramesAreUndoneInOrder) {
+    Connect();
+    Bytes body(3000, 0);
+    for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<uint8_t>(i * 7);
+    Bytes key = {'k', 'e', 'y'};
+    const std::pair<bool, const Bytes*> kinds[] = {{true, nullptr}, {false, &key}, {true, &key}};
+    for (auto [compress, k] : kinds) {
+        peer.SendServerFrame(200201, body, compress, k);
+        Bytes f = NextFrame();
+        ASSERT_EQ(f.size(), body.size() + 4);
+        EXPECT_EQ(Bytes(f.begin(), f.begin() + 4), Id(200201));
+        EXPECT_EQ(Bytes(f.begin() + 4, f.end()), body);
+    }
+    EXPECT_EQ(link.ReceivedMessageCount(), 3);
+}
+
+TEST_F(TcpConnectTest, BadInflationDropsTheFrameNotTheLink) {
+    Connect();
+    Bytes frame = {0x01, 0, 0, 8, 0, 0, 0, 1, 'n', 'o', 'p', 'e'};
+    peer.Send(frame);
+    peer.SendServerFrame(100201, {0, 0, 0, 0});
+    Bytes f = NextFrame();
+    ASSERT_EQ(f.size(), 8u);
+    EXPECT_TRUE(log.Contains("Uncompress exception: "));
+    EXPECT_EQ(link.CurNetState(), NetState::Connected);
+}
+
+TEST_F(TcpConnectTest, LargestFrameIsReadAndOversizeDropsTheLink) {
+    Connect();
+    peer.SendServerFrame(200201, Bytes(65531, 1));
+    EXPECT_EQ(NextFrame().size(), 65535u);
+    peer.Send({0x00, 0x01, 0x00, 0x00});
+    ASSERT_TRUE(WaitDropped());
+    EXPECT_TRUE(log.Contains("Invalid Message size: 65536!"));
+}
+
+TEST_F(TcpConnectTest, ZeroSizeDropsTheLink) {
+    Connect();
+    peer.Send({0x02, 0, 0, 0});
+    ASSERT_TRUE(WaitDropped());
+    EXPECT_TRUE(log.Contains("Invalid Message size: 0!"));
+}
+
+TEST_F(TcpConnectTest, ServerCloseDropsTheLinkAndCloseConnectClosesOnce) {
+    Connect();
+    link.StartConnect();
+    EXPECT_TRUE(log.Contains("Tcp is already connected"));
+    peer.CloseClient();
+    ASSERT_TRUE(WaitDropped());
+    EXPECT_TRUE(log.Contains("Network dropped, error: Receive message head failed"));
+    link.CloseConnect();
+    EXPECT_EQ(link.CurNetState(), NetState::Disconnected);
+    log.Clear();
+    link.CloseConnect();
+    EXPECT_FALSE(log.Contains("CurNetState"));
+    link.SendMessage(ReqKeepAliveMessage{}, false);
+    EXPECT_TRUE(log.Contains("Send message ReqKeepAliveMessage failed, tcp not connected!"));
+}
+
+TEST(TcpConnectRefused, NothingListeningDropsTheLink) {
+    LogCapture log;
+    TcpConnect link;
+    uint16_t port;
+    {
+        asio::io_context io;
+        asio::ip::tcp::acceptor a(io, {asio::ip::make_address("127.0.0.1"), 0});
+        port = a.local_endpoint().port();
+    }
+    link.SetIpAddress("127.0.0.1", port);
+    link.StartConnect();
+    EXPECT_TRUE(LoopbackPeer::WaitUntil([&] { return link.CurNetState() == NetState::Droped; }));
+}
+
+}  // namespace
