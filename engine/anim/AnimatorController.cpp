@@ -1,10 +1,11 @@
 #include "engine/anim/AnimatorController.h"
 
+#include "engine/anim/JsonAssetLoader.h"
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
 
 namespace {
 using nlohmann::json;
@@ -98,17 +99,5 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const std::string&
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& path) {
-    static const bool installed = [] {
-        Resources::RegisterLoader<AnimatorController>([](const std::string& p) -> std::shared_ptr<AnimatorController> {
-            auto bytes = Resources::ReadFile(p, {".json"});
-            if (!bytes) return nullptr;
-            std::string error;
-            auto c = Parse(*bytes, p, error);
-            if (!c) Log::Error(error);
-            return c;
-        });
-        return true;
-    }();
-    (void)installed;
-    return Resources::Load<AnimatorController>(path);
+    return LoadJsonAsset<AnimatorController>(path);
 }

@@ -1,10 +1,11 @@
 #include "engine/anim/SkeletonData.h"
 
+#include "engine/anim/JsonAssetLoader.h"
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
 
 namespace {
 using nlohmann::json;
@@ -97,21 +98,4 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& text, const
     return data;
 }
 
-void SkeletonData::InstallLoader() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    Resources::RegisterLoader<SkeletonData>([](const std::string& path) -> std::shared_ptr<SkeletonData> {
-        auto bytes = Resources::ReadFile(path, {".json"});
-        if (!bytes) return nullptr;
-        std::string error;
-        auto data = Parse(*bytes, path, error);
-        if (!data) Log::Error(error);
-        return data;
-    });
-}
-
-std::shared_ptr<SkeletonData> SkeletonData::Load(const std::string& path) {
-    InstallLoader();
-    return Resources::Load<SkeletonData>(path);
-}
+std::shared_ptr<SkeletonData> SkeletonData::Load(const std::string& path) { return LoadJsonAsset<SkeletonData>(path); }

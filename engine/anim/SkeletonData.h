@@ -45,8 +45,6 @@ public:
 
     // Null with `error` set (naming the source and the fault) for bad data.
     static std::shared_ptr<SkeletonData> Parse(const std::string& json, const std::string& source, std::string& error);
-    // Resources::Load of "Spine/<name>" (with "_SkeletonData" in the name), logging a missing one.
+    // Resources::Load of "Spine/<name>_SkeletonData", logging a missing or broken file.
     static std::shared_ptr<SkeletonData> Load(const std::string& path);
-    // Makes Resources::Load<SkeletonData> work; Load calls it.
-    static void InstallLoader();
 };

@@ -1,11 +1,12 @@
 #include "engine/media/FrameClip.h"
 
+#include "engine/anim/JsonAssetLoader.h"
+
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
 
 int FrameClip::FrameAt(float time) const {
     if (frames.empty() || duration <= 0) return 0;
@@ -28,18 +29,4 @@ std::shared_ptr<FrameClip> FrameClip::Parse(const std::string& text, const std::
     return c;
 }
 
-std::shared_ptr<FrameClip> FrameClip::Load(const std::string& path) {
-    static const bool installed = [] {
-        Resources::RegisterLoader<FrameClip>([](const std::string& p) -> std::shared_ptr<FrameClip> {
-            auto bytes = Resources::ReadFile(p, {".json"});
-            if (!bytes) return nullptr;
-            std::string error;
-            auto c = Parse(*bytes, p, error);
-            if (!c) Log::Error(error);
-            return c;
-        });
-        return true;
-    }();
-    (void)installed;
-    return Resources::Load<FrameClip>(path);
-}
+std::shared_ptr<FrameClip> FrameClip::Load(const std::string& path) { return LoadJsonAsset<FrameClip>(path); }

@@ -117,33 +117,31 @@ Tweens::FloatTween Tweens::Fade(GameObject* go, float alpha, float duration) {
     return t;
 }
 
-Tweens::FloatTween Tweens::Value(float from, float to, float duration, std::function<void(float)> onValue,
-                                 Object* owner) {
-    auto t = std::make_shared<PropertyTween<float>>(
-        owner, TweenChannel::None, nullptr, [fn = std::move(onValue)](const float& v) { if (fn) fn(v); }, to,
-        duration);
+namespace {
+template <typename T>
+std::shared_ptr<PropertyTween<T>> ValueTween(const T& from, const T& to, float duration,
+                                             std::function<void(const T&)> onValue, Object* owner) {
+    auto t = std::make_shared<PropertyTween<T>>(
+        owner, TweenChannel::None, nullptr, [fn = std::move(onValue)](const T& v) { if (fn) fn(v); }, to, duration);
     t->From(from);
     TweenManager::Add(t);
     return t;
+}
+}  // namespace
+
+Tweens::FloatTween Tweens::Value(float from, float to, float duration, std::function<void(float)> onValue,
+                                 Object* owner) {
+    return ValueTween<float>(from, to, duration, [fn = std::move(onValue)](const float& v) { if (fn) fn(v); }, owner);
 }
 
 Tweens::Vector3Tween Tweens::Value(const Vector3& from, const Vector3& to, float duration,
                                    std::function<void(const Vector3&)> onValue, Object* owner) {
-    auto t = std::make_shared<PropertyTween<Vector3>>(
-        owner, TweenChannel::None, nullptr, [fn = std::move(onValue)](const Vector3& v) { if (fn) fn(v); }, to,
-        duration);
-    t->From(from);
-    return Start(t);
+    return ValueTween<Vector3>(from, to, duration, std::move(onValue), owner);
 }
 
 Tweens::ColorTween Tweens::Value(const Color& from, const Color& to, float duration,
                                  std::function<void(const Color&)> onValue, Object* owner) {
-    auto t = std::make_shared<PropertyTween<Color>>(
-        owner, TweenChannel::None, nullptr, [fn = std::move(onValue)](const Color& v) { if (fn) fn(v); }, to,
-        duration);
-    t->From(from);
-    TweenManager::Add(t);
-    return t;
+    return ValueTween<Color>(from, to, duration, std::move(onValue), owner);
 }
 
 std::shared_ptr<Sequence> Tweens::NewSequence() {
