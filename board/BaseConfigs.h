@@ -1,0 +1,326 @@
+#pragma once
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+
+class BaseMapItem;
+class BaseRole;
+class CameraOrthographicSize;
+class GameUICtrl;
+struct Level_ReadConfigs;
+class MapCtrl;
+class Obs_box;
+class Obs_boss;
+class Obs_endPoint;
+class PathArrowCtrl;
+
+// The state and rule book of the one level run or match in progress. Lives for the whole process;
+// InitGame resets it for each run. Every reference it keeps to a board object or controller is a
+// handle that reads empty once that object is gone.
+class BaseConfigs {
+public:
+    // Made on first use, kept for the whole process.
+    static BaseConfigs& GetInstance() {
+        static BaseConfigs instance;
+        return instance;
+    }
+
+    enum class GameType { Default = 0, LevelMode = 1, PVP_PWS_1V1 = 2 };
+    enum class PtEnemyType { Default = 0, Red = 1, Yellow = 2, Blue = 3, Green = 4, Purple = 5 };
+    enum class LongRangeWeaponAtkType { Default = 0, Range = 1, StraightLine = 2, Bullet = 3 };
+
+    // --- map types ---------------------------------------------------------------------------
+    static constexpr int MapType_None = 0;
+    static constexpr int MapType_Player = 1000;
+    static constexpr int MapType_Enemy_VRNDZ = 4001;
+    static constexpr int MapType_Enemy_KJHD = 4002;
+    static constexpr int MapType_Enemy_TTVRNSW = 4003;
+    static constexpr int MapType_Enemy_BFD = 4004;
+    static constexpr int MapType_Enemy_BF = 4007;
+    static constexpr int MapType_Enemy_MBG = 4008;
+    static constexpr int MapType_Enemy_VRNQS = 4009;
+    static constexpr int MapType_Enemy_LHQ = 4010;
+    static constexpr int MapType_Enemy_HDJJS = 4011;
+    static constexpr int MapType_Enemy_CDHD = 4014;
+    static constexpr int MapType_Enemy_Pt = 5001;
+    static constexpr int MapType_Wall = 5021;
+    static constexpr int MapType_Box = 5022;
+    static constexpr int MapType_HpStone = 5023;
+    static constexpr int MapType_KeyBox = 5024;
+    static constexpr int MapType_Key = 5025;
+    static constexpr int MapType_GemStone = 5026;
+    static constexpr int MapType_Gear = 5027;
+    static constexpr int MapType_HpStoneSK = 5028;
+    static constexpr int MapType_NengYuanHeXin = 5029;
+    static constexpr int MapType_VornekChiBang = 5030;
+    static constexpr int MapType_BingKuaiZhangAi = 5031;
+    static constexpr int MapType_BingJingShi = 5032;
+    static constexpr int MapType_RongYanShi = 5033;
+    static constexpr int MapType_VornekDan = 5034;
+    static constexpr int MapType_MoGu = 5035;
+    static constexpr int MapType_LingHunQiu = 5036;
+    static constexpr int MapType_GuiHuo = 5037;
+    static constexpr int MapType_ChuShou = 5038;
+    static constexpr int MapType_JinKuangShi = 5039;
+    static constexpr int MapType_BoxWood = 5122;
+    static constexpr int MapType_Boss_KeSuLuZhiWang = 6001;
+    static constexpr int MapType_Boss_LB = 6002;
+    static constexpr int MapType_Boss_SaKaSiJi = 6003;
+    static constexpr int MapType_BossWq_Tentacle_1 = 7001;
+    static constexpr int MapType_BossWq_Prickle_1 = 7002;
+    static constexpr int MapType_Boss_LB_Hand = 7101;
+    static constexpr int MapType_Boss_LB_Enemy = 7102;
+    static constexpr int MapType_BossWq_SaKaSiJi_ZhaDan = 7201;
+    static constexpr int MapType_EndPoint = 99999;
+
+    static constexpr int Skill_Atk_Type_Select = 1;
+    static constexpr int Skill_Atk_Type_Atk = 2;
+    static constexpr int Skill_Atk_Type_RelieveSelect = 3;
+
+    // --- animation names ---------------------------------------------------------------------
+    static constexpr const char* Ani_aida = "aida";
+    static constexpr const char* Ani_chuchang = "chuchang";
+    static constexpr const char* Ani_daiji = "daiji";
+    static constexpr const char* Ani_fanu = "fanu";
+    static constexpr const char* Ani_gongji = "gongji";
+    static constexpr const char* Ani_gongji_1 = "gongji_1";
+    static constexpr const char* Ani_gongji_2 = "gongji_2";
+    static constexpr const char* Ani_gongji_3 = "gongji_3";
+    static constexpr const char* Ani_jingkong = "jingkong";
+    static constexpr const char* Ani_beigongji = "beigongji";
+    static constexpr const char* Ani_gongjizhunbei = "gongjizhunbei";
+    static constexpr const char* Ani_jinruhuamian = "jinruhuamian";
+    static constexpr const char* Ani_siwangdaodi = "siwangdaodi";
+    static constexpr const char* Ani_xuanyun = "xuanyun";
+    static constexpr const char* Ani_putong3lian_1 = "putong3lian_1";
+    static constexpr const char* Ani_putong3lian_2 = "putong3lian_2";
+    static constexpr const char* Ani_putong3lian_3 = "putong3lian_3";
+    static constexpr const char* Ani_putong3lian_4 = "putong3lian_4";
+    static constexpr const char* Ani_xulisanlian = "xulisanlian";
+
+    static constexpr std::array<std::array<int, 2>, 8> PointRange_1{
+        {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}};
+
+    // --- mode and board ----------------------------------------------------------------------
+    GameType gameType = GameType::Default;
+    int map_allHigh = 0;
+    int map_allWide = 0;
+    std::vector<std::vector<int>> mapArray;
+    std::vector<std::vector<Ref<GameObject>>> mapObjects;
+    int curGameLevel = 3;
+    const Level_ReadConfigs* curLevel_configs = nullptr;
+    int curLevelTeachStep = 0;
+    bool isLevelHaveBoss = false;
+    bool isBossLevelStartBossAtk = false;
+
+    // --- controllers (registered by the board scene's objects) ---------------------------------
+    Ref<GameUICtrl> gameUICtrl;
+    Ref<GameObject> MapOthers;
+    Ref<MapCtrl> mapCtrl;
+    Ref<BaseRole> baseRole;
+    std::vector<Ref<BaseRole>> baseRoleList;
+    int baseRoleList_index = 0;
+    int cur_baseRoleList_index = 0;
+    Ref<CameraOrthographicSize> cameraCtrl;
+    Ref<Obs_endPoint> endPointCtrl;
+    Ref<PathArrowCtrl> pathArrowCtrl;
+    Ref<Obs_boss> obs_boss;
+    Ref<Obs_box> obs_keyBox;
+    Ref<GameObject> first_anger_enemyPt;
+    Ref<GameObject> first_gemStone;
+    Ref<GameObject> first_vrndz;
+
+    // --- goals and counters --------------------------------------------------------------------
+    int levelSuccessNumber = 30;
+    int curSuccessKey = 0;
+    int levelSuccessNumber_sp_task = 30;
+    int curSp_taskKey = 0;
+    std::map<int, int> dic_curSuccessNumber;
+    int curSuccessNumber = 0;
+    int openDoor_roundAngerNumber = 4;
+    std::array<bool, 3> gameMuBiao{};
+    std::vector<bool> list_enemtEliteCanNeedCreat;
+    std::map<int, int> gameGetPropDic;
+    std::map<int, int> gameGetPropDic_keyBox;
+    std::map<int, int> gameGetPropDic_other;
+
+    // --- flags -----------------------------------------------------------------------------------
+    bool isCanCtrlRole = true;
+    bool isGameEnd = false;
+    bool isGameSuccess = false;
+    bool isCanFH = true;
+    bool isPVP_opponentRound = false;
+    bool isPVP_opponentAI = false;
+    bool isCanCreatBoxKey = false;
+    bool isStartHaveKeyBox = false;
+    bool isRoleHaveKey = false;
+    bool isShowPathChoose = true;
+    bool isCanEnmeyAngerAtk = true;
+    bool isCanConsume_gameTicketExpend_level = true;
+    bool isCanShowChooseTipsBack_Reset = false;
+    bool isPause() const { return _isPause; }
+    void isPause(bool value) { _isPause = value; }
+
+    // --- the linked path -----------------------------------------------------------------------
+    std::vector<Ref<GameObject>> list_curSelect;
+    std::vector<Vector3> list_curSelect_v3;
+    int lastSelectType = 0;
+    Ref<GameObject> lastSelectObj;
+    int curSelectAtk = 0;
+    int reduceAtk = 0;
+    int curRoleAtk = 0;
+
+    // --- action lists --------------------------------------------------------------------------
+    std::vector<Ref<GameObject>> list_doAtk;
+    std::vector<Ref<GameObject>> list_enemyMoveList;
+    std::vector<int> list_needCreatObjID;
+    std::vector<int> list_needCreatEnemyEliteID;
+    std::vector<std::array<int, 2>> list_doAnger;
+    std::vector<Ref<GameObject>> list_danger_unit;
+    Ref<GameObject> curShowDangerObj;
+
+    // --- other data ----------------------------------------------------------------------------
+    std::vector<PtEnemyType> list_curLevelEnemyHaveType;
+    std::vector<Ref<GameObject>> list_txJianList;
+    std::array<std::string, 5> enemyColorName{"hong", "huang", "lan", "lv", "zi"};
+    int curEnemyDaijiAudioIndex = 1;
+    std::vector<std::array<Color, 2>> PathColorList;
+
+    // --- run ------------------------------------------------------------------------------------
+    void InitGame(int _level, bool _isOpenScene, GameType _gameType);
+    void ChangeMapArrayObjs(int _high, int _wide, int _mapType, GameObject* _obj);
+    bool IsInsideBoard(int _high, int _wide) const;
+    // The live object in a cell, or null (outside the board, empty cell, destroyed object).
+    GameObject* MapObjectAt(int _high, int _wide) const;
+    int GetPropCof_MapType_goodId(int _mapType) const;
+    static std::string Sec_to_ms(int duration);
+    // Board sounds, played through the application's sound manager.
+    static void PlaySound(const std::string& _name);
+    void GetEnemyDieAudio();
+    void GetEnenyDaijiAudio();
+
+    // --- groups of map types --------------------------------------------------------------------
+    static bool IsElite(int _mapType);
+    static bool IsSelectableElite(int _mapType);
+    static bool IsBoxFamily(int _mapType);
+    static bool IsPropFamily(int _mapType);
+    static bool IsBoss(int _mapType) { return _mapType >= 6001 && _mapType <= 6003; }
+    // Nothing may be linked after these.
+    static bool IsLastType(int _mapType);
+    static bool IsCanChangeSelectColor(int _mapType);
+    static bool IsCenterBottom(int _mapType);
+    static bool IsEnemyMapType(int _mapType);
+    static bool IsEnemyMapType_havePlayer(int _mapType);
+    static bool GetTypeIsEndPoint(int _gType);
+    static bool GetTypeIsLastType(int _gType);
+    static bool IsCanAtk_BF(int _mapType);
+    static bool IsCanAtk_BFD(int _mapType) { return IsCanAtk_BF(_mapType); }
+    static bool IsCanAtk_HDJJS_Kill(int _mapType);
+    static bool IsCanAtk_HDJJS_DoubleHit(int _mapType);
+
+    // --- cell operations ---------------------------------------------------------------------------
+    void SelectObj(int _high, int _wide, bool isSelect);
+    void SelectObj(GameObject* _obj, bool isSelect);
+    void AtkMapObj(int _high, int _wide, int _hurt);
+    void Skill_PointRangeAtk(int _high, int _wide, int _hurt, const std::vector<std::array<int, 2>>& _atk_range,
+                             int _skill_Atk_Type);
+    void ShowKeyBoxHp(bool _isShow);
+
+    // --- link rules and attack value -------------------------------------------------------------
+    bool DetectionIsCanMouseChoose(int _high, int _wide, int _mapType, PtEnemyType _enemyType, int _hp);
+    bool DetectionToMouseChoose_MapType_Enemy_Pt(int _high, int _wide, int _mapType, PtEnemyType _enemyType, int _hp);
+    bool DetectionToMouseChoose_MapType_Enemy_VRNDZ(int _high, int _wide, int _mapType, PtEnemyType _enemyType, int _hp);
+    bool DetectionToMouseChoose_MapType_Enemy_CDHD(int _high, int _wide, int _mapType, PtEnemyType _enemyType, int _hp);
+    bool DetectionToMouseChoose_MapType_Box(int _high, int _wide, int _mapType, PtEnemyType _enemyType, int _hp);
+    bool DetectionToMouseChoose_MapType_Key(int _high, int _wide, int _mapType, PtEnemyType _enemyType, int _hp);
+    bool DetectionToMouseChoose_MapType_KeyBox(int _high, int _wide, int _mapType, PtEnemyType _enemyType, int _hp);
+    bool DetectionToMouseChoose_MapType_GemStone(int _high, int _wide, int _mapType, PtEnemyType _enemyType, int _hp);
+    bool DetectionToMouseChoose_MapType_Boss_KeSuLuZhiWang(int _high, int _wide, int _mapType, PtEnemyType _enemyType,
+                                                           int _hp);
+    bool DetectionToMouseChoose_MapType_EndPoint(int _high, int _wide, int _mapType, PtEnemyType _enemyType, int _hp);
+    static bool DetectionHW_near(const BaseMapItem* _baseMapItem, int _high, int _wide);
+    void SelectGameTarget(int _mapType, GameObject* _obj, bool _isAddList, int _reduceAtk);
+    void Change_reduceAtk(int _num) { reduceAtk += _num; }
+    void Remove_list_curSelect_item(GameObject* _obj);
+    void NoSelectGameTargetChange(GameObject* _obj, bool _isRoleResetAniToDaiji);
+    void ResetPathPosColor();
+    void ChooseTargetShow(int _mapType, GameObject* _obj, int _reduceAtk);
+
+    // --- turn flow ---------------------------------------------------------------------------------
+    void RoleDoAtkChange();
+    void RoleAtkEndClearSelect();
+    void LevelModel_RoleAtkEndClearSelect();
+    void PVP1V1_RoleAtkEndClearSelect();
+    void RoleAtkCallBack();
+    void DoubleAtkToCreat();
+    void AngerEnemyAtk();
+    void DoDetectionGameEnd();
+    void NextStepStart();
+    void PVP1V1NextStepStart();
+    void DetectionEnemyAnger();
+    void GD_EnemyAnger(int _high, int _wide);
+    // The opponent's reported angers, as (row, column) cells.
+    void PVPreceiveDetectionEnemyAnger(const std::vector<std::array<int, 2>>& _playerSelectItemPathInfos);
+    void DoDetectionEndPointOpen();
+    // How many ordinary enemies a roll r in [0, 1000) makes angry under the level's six odds.
+    static int AngerCountForRoll(const std::vector<float>& _enemyAnger, int _roll);
+
+    // --- goals and tallies ---------------------------------------------------------------------------
+    void AddGameSuccessNumber(int _id, int _add_num, bool _isAdd);
+    bool GetIsTaskSuccess(int _id, int _successNum) const;
+    void AddPtEnemyKillNumber();
+    void DetectionIsCanCreatEnemyElite(int _id);
+    void Add_gameGetPropDic(int _mapType, int num) { AddTally(gameGetPropDic, _mapType, num); }
+    void Add_gameGetPropDic_keyBox(int _mapType, int num) { AddTally(gameGetPropDic_keyBox, _mapType, num); }
+    void Add_gameGetPropDic_other(int _mapType, int num) { AddTally(gameGetPropDic_other, _mapType, num); }
+    bool PickUpMapSpecialProps();
+
+    // A goal row list ([[kind, key], [target]] or [[key, target]]) read as (key, target). Kind 9
+    // names a prop row whose board map type is the key.
+    struct GoalRow {
+        int key = 0;
+        int target = 0;
+    };
+    GoalRow ReadGoalRows(const std::vector<std::vector<int>>& _rows) const;
+    // Steps of InitGame that need no level table: everything but the level row and the scene.
+    void ResetRun(int _level, GameType _gameType);
+    // Steps of InitGame that read the level row (boss, spawn rows, goals).
+    void ApplyLevelRow(int _boss_id, const std::vector<std::vector<int>>& _condition_2,
+                       const std::vector<std::vector<int>>& _basic_task, const std::vector<std::vector<int>>& _sp_task);
+
+private:
+    BaseConfigs() = default;
+    bool _isPause = false;
+
+    static void AddTally(std::map<int, int>& tally, int key, int num);
+    bool AfterLastType() const { return IsLastType(lastSelectType); }
+    // The cell touches the last linked item, or the acting hero when nothing is linked.
+    bool TouchesLastOrHero(int _high, int _wide) const;
+    bool TouchesLast(int _high, int _wide) const;
+    bool TouchesHero(int _high, int _wide) const;
+    bool BackwardsColourScanAllows(PtEnemyType _enemyType) const;
+    PtEnemyType LastItemColour() const;
+    bool EquipmentRuleDecides(int _high, int _wide, int _hp, bool& _accept) const;
+    int DefaultAtk() const;
+    void ShowUndoHints();
+    void HideAllUndoHints(bool _includeHero);
+    void ClearPathAfterTurn();
+    void RunAngerRoll();
+    void StartTurnInLevel();
+    void StartTurnInMatch();
+    void PassMatchTurn();
+
+    // Everything the run state needs of the application core (level rows, prop rows, the save,
+    // sounds) goes through these few calls.
+    const std::vector<float>& LevelEnemyAnger() const;
+    const std::vector<std::vector<int>>& LevelEliteRows() const;
+    int PropRowItemId(int _propId) const;
+    void ChargeLevelFee();
+    void LoadLevelRow();
+};

@@ -1,0 +1,20 @@
+#include "board/BaseObs.h"
+
+#include "board/BaseConfigs.h"
+#include "board/BaseMapItem.h"
+
+void BaseObs::Awake() {
+    if (!baseMapItem) baseMapItem = GetComponent<BaseMapItem>();
+}
+
+void BaseObs::CutPathBackToThis() {
+    auto& configs = BaseConfigs::GetInstance();
+    const int count = static_cast<int>(configs.list_curSelect.size());
+    if (count == 1 || selectIndex >= count - 1) return;
+    for (int i = count - 1; i > selectIndex; --i) {
+        if (i >= static_cast<int>(configs.list_curSelect.size())) continue;
+        if (GameObject* item = configs.list_curSelect[i].Get())
+            if (auto* cell = item->GetComponent<BaseMapItem>()) cell->RelieveSelectThis(false);
+    }
+    SelectThis(false);
+}

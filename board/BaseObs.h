@@ -1,0 +1,39 @@
+#pragma once
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+
+class BaseMapItem;
+
+// The behaviour half of every board object (the hero and every Obs_ class). The five selection
+// operations are empty here; each linkable kind overrides them.
+class BaseObs : public Component {
+public:
+    int pt_hp = 0;
+    int hp = 0;
+    int atk = 1;
+    bool isSelect = false;
+    Ref<BaseMapItem> baseMapItem;
+    Ref<GameObject> atk_route;
+    std::vector<std::vector<int>> atkArea;
+    int high = 0;
+    int wide = 0;
+    int mapType = 0;
+    int selectIndex = 0;
+    Vector3 pt_scaleV3{1, 1, 1};
+    Vector3 select_scaleV3{1.1f, 1.1f, 1.1f};
+
+    virtual void MouseChoose() {}
+    virtual void SelectThis(bool _isAddList) { (void)_isAddList; }
+    virtual void RelieveSelectThis(bool _isInitiative) { (void)_isInitiative; }
+    virtual void LastSelected() {}
+    virtual void Die() {}
+
+protected:
+    void Awake() override;
+    // Cuts the path back to this object (the player touched it while linked): every later item is
+    // unlinked from the last one down, then this object becomes the last item again.
+    void CutPathBackToThis();
+};
