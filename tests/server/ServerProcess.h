@@ -1,0 +1,67 @@
+#pragma once
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+// Runs herolink-server on loopback with free ports and reads them from its ready line; stops it
+// with SIGTERM (and waits for it) when destroyed.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::string& dataDir, const std::string& settingsFile = "") {
+        int out[2];
+        if (pipe(out) != 0) throw std::runtime_error("pipe failed");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        std::vector<std::string> args = {HEROLINK_SERVER_BIN, "--data", dataDir, "--port", "0", "--http-port", "0"};
+        if (!settingsFile.empty()) args.insert(args.end(), {"--settings", settingsFile});
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+            throw std::runtime_error("cannot start herolink-server");
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        stdout_ = fdopen(out[0], "r");
+        char line[256] = {};
+        if (!fgets(line, sizeof line, stdout_)) throw std::runtime_error("herolink-server did not start");
+        readyLine = line;
+        unsigned port = 0, httpPort = 0;
+        if (std::sscanf(line, "herolink-server listening on 127.0.0.1:%u http 127.0.0.1:%u", &port, &httpPort) != 2)
+            throw std::runtime_error("unexpected ready line: " + readyLine);
+        this->port = static_cast<int>(port);
+        this->httpPort = static_cast<int>(httpPort);
+    }
+    ~ServerProcess() { Stop(); }
+
+    // SIGTERM and wait; true when it exited with status 0.
+    bool Stop() {
+        if (pid_ <= 0) return exitedCleanly_;
+        kill(pid_, SIGTERM);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        fclose(stdout_);
+        exitedCleanly_ = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return exitedCleanly_;
+    }
+    bool Running() const { return pid_ > 0 && kill(pid_, 0) == 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
+
+    int port = 0;
+    int httpPort = 0;
+    std::string readyLine;
+
+private:
+    pid_t pid_ = -1;
+    FILE* stdout_ = nullptr;
+    bool exitedCleanly_ = false;
+};

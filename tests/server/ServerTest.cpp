@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "net/AccountMessages.h"
+#include "net/MatchMessages.h"
+#include "net/RankMessages.h"
+#include "net/SaveMessages.h"
+#include "server/SaveText.h"
+#include "tests/server/ServerProcess.h"
+#include "tests/server/WireClient.h"
+
+using namespace NetworkFrame;
+using nlohmann::json;
+
+namespace {
+
+std::string SaveWith(const std::string& name, int wins = 0, int64_t playerId = 0) {
+    return SaveText::Encode(
+        {{"playerId", playerId}, {"playerName", name}, {"numberOfStatistics", {{"pvp_1v1_success", wins}}}});
+}
+
+// A fresh data folder and a running server per test.
+class ServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("herolink-server-test-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        server.emplace(dir.string());
+    }
+    void TearDown() override {
+        server.reset();
+        std::filesystem::remove_all(dir);
+    }
+    // A guest account: its account id and password as the server made them.
+    std::pair<std::string, std::string> Guest(WireClient& c, const std::string& name = "player") {
+        ReqCreateAccountMessage create;
+        create.Tourist = 1;
+        create.Platform = "Android";
+        create.Data = SaveWith(name);
+        c.Send(create);
+        auto reply = c.Expect<ResCreateAccountMessage>();
+        EXPECT_TRUE(reply && reply->Result == 0);
+        return {reply ? reply->Account : "", reply ? reply->Password : ""};
+    }
+    // Logs in; the save text of the player base info, or nullopt when refused.
+    std::optional<json> Login(WireClient& c, const std::string& account, const std::string& password,
+                              int* result = nullptr) {
+        ReqLoginMessage login;
+        login.Account = account;
+        login.Password = password;
+        c.Send(login);
+        auto r = c.Expect<ResLoginResultMessage>();
+        if (result) *result = r ? r->Result : 99;
+        if (!r || r->Result != 0) return std::nullopt;
+        auto info = c.Expect<ResPlayerBaseInfoMessage>();
+        return info ? SaveText::Decode(info->PlayerInfo) : std::nullopt;
+    }
+    int Save(WireClient& c, const std::string& text) {
+        ReqSavePlayerMessage save;
+        save.Data = text;
+        c.Send(save);
+        auto r = c.Expect<ResSavePlayerResultMessage>();
+        return r ? r->Result : 99;
+    }
+
+    std::filesystem::path dir;
+    std::optional<ServerProcess> server;
+};
+
+TEST_F(ServerTest, GuestAccountLogsInSavesAndKeepsItsServerPlayerId) {
+    WireClient c(server->port);
+    auto [account, password] = Guest(c);
+    EXPECT_FALSE(account.empty());
+    EXPECT_GE(password.size(), 12u);
+    auto save = Login(c, account, password);
+    ASSERT_TRUE(save);
+    int64_t playerId = save->at("playerId").get<int64_t>();
+    EXPECT_GE(playerId, 100000);
+
+    EXPECT_EQ(Save(c, SaveWith("renamed", 3, /*a client's own id*/ 42)), 0);
+    WireClient again(server->port);
+    auto reloaded = Login(again, account, password);
+    ASSERT_TRUE(reloaded);
+    EXPECT_EQ(reloaded->at("playerName"), "renamed");
+    EXPECT_EQ(reloaded->at("playerId").get<int64_t>(), playerId);
+
+    WireClient other(server->port);
+    auto [account2, password2] = Guest(other);
+    EXPECT_NE(account2, account);
+    EXPECT_NE(Login(other, account2, password2)->at("playerId").get<int64_t>(), playerId);
+}
+
+TEST_F(ServerTest, RefusedRequestsAnswerWithTheirCodes) {
+    WireClient c(server->port);
+    auto [account, password] = Guest(c);
+    int result = 0;
+    const std::tuple<std::string, std::string, int> cases[] = {
+        {account, "wrong", -2}, {"nobody", "x", -1}, {"", "", -3}, {account, "", -3}};
+    for (const auto& [a, p, expected] : cases) {
+        EXPECT_FALSE(Login(c, a, p, &result));
+        EXPECT_EQ(result, expected) << a << "/" << p;
+    }
+    EXPECT_EQ(Save(c, SaveWith("x")), 1);  // not logged in
+
+    ReqCreateAccountMessage platform;
+    platform.Account = account;
+    platform.Password = "pw";
+    platform.Data = SaveWith("p");
+    c.Send(platform);
+    EXPECT_EQ(c.Expect<ResCreateAccountMessage>()->Result, -1);
+    platform.Account = "fresh";
+    platform.Data = "not a save";
+    c.Send(platform);
+    EXPECT_EQ(c.Expect<ResCreateAccountMessage>()->Result, -3);
+
+    ASSERT_TRUE(Login(c, account, password));
+    EXPECT_EQ(Save(c, "not a save"), 1);
+    ReqDeleteAccountMessage del;
+    del.Account = "someone-else";
+    c.Send(del);
+    EXPECT_EQ(c.Expect<ResDeleteAccountMessage>()->Result, 1);
+    del.Account = account;
+    c.Send(del);
+    EXPECT_EQ(c.Expect<ResDeleteAccountMessage>()->Result, 0);
+    WireClient later(server->port);
+    EXPECT_FALSE(Login(later, account, password, &result));
+    EXPECT_EQ(result, -1);
+}
+
+TEST_F(ServerTest, SecondLoginClosesTheFirstLink) {
+    WireClient first(server->port), second(server->port);
+    auto [account, password] = Guest(first);
+    ASSERT_TRUE(Login(first, account, password));
+    ASSERT_TRUE(Login(second, account, password));
+    auto notice = first.Expect<ResCloseGameServerMessage>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->Type, 1);
+    EXPECT_FALSE(first.NextFrame());  // closed
+    EXPECT_EQ(Save(second, SaveWith("still here")), 0);
+}
+
+TEST_F(ServerTest, ClockKeepAliveAndRankLists) {
+    WireClient c(server->port);
+    c.Send(ReqKeepAliveMessage{});
+    EXPECT_TRUE(c.Expect<ResKeepAliveMessage>());
+    c.Send(ReqServerTimeMessage{});
+    auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch()).count();
+    EXPECT_NEAR(static_cast<double>(c.Expect<ResServerTimeMessage>()->Time), static_cast<double>(now), 60000.0);
+
+    for (int wins : {5, 9, 1}) {
+        WireClient p(server->port);
+        auto [a, pw] = Guest(p, "w" + std::to_string(wins));
+        Login(p, a, pw);
+        Save(p, SaveWith("w" + std::to_string(wins), wins));
+    }
+    auto [a, pw] = Guest(c, "me");
+    Login(c, a, pw);
+    ReqRankListMessage ask;
+    ask.RankType = 1;
+    c.Send(ask);
+    auto list = c.Expect<ResRankListMessage>();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->GetRankList().size(), 4u);
+    EXPECT_EQ(list->GetRankList()[0].PlayerName, "w9");
+    EXPECT_EQ(list->GetRankList()[0].Win, 9);
+    EXPECT_EQ(list->GetRankList()[1].RankIndex, 2);
+    EXPECT_EQ(list->MyRank, 4);
+}
+
+TEST_F(ServerTest, MatchPairsRelaysTheActivePlayerAndStartsNextRounds) {
+    WireClient a(server->port), b(server->port);
+    auto [accA, pwA] = Guest(a, "alice");
+    auto [accB, pwB] = Guest(b, "bob");
+    int64_t idA = Login(a, accA, pwA)->at("playerId"), idB = Login(b, accB, pwB)->at("playerId");
+    a.Send(ReqStartMatchingMessage{});
+    EXPECT_EQ(a.Expect<ResMatchingResultMessage>()->Result, 0);
+    b.Send(ReqStartMatchingMessage{});
+    auto dataA = a.Expect<ResMatchingDataMessage>(), dataB = b.Expect<ResMatchingDataMessage>();
+    ASSERT_TRUE(dataA && dataB);
+    EXPECT_EQ(dataA->PlayerArenaInfo.PlayerName, "bob");
+    EXPECT_EQ(dataA->PlayerArenaInfo.PlayerId, idB);
+    EXPECT_EQ(dataA->PlayerArenaInfo.PlayerIndex + dataB->PlayerArenaInfo.PlayerIndex, 3);
+    EXPECT_EQ(dataA->PlayerArenaInfo.MapID, dataB->PlayerArenaInfo.MapID);
+
+    ReqStartMiniGameScoreMessage score;
+    score.Result = 40;
+    a.Send(score);
+    score.Result = 90;
+    b.Send(score);
+    EXPECT_EQ(b.Expect<ResStartMiniGameScoreMessage>()->Result, 40);
+    EXPECT_EQ(a.Expect<ResStartMiniGameScoreMessage>()->Result, 90);
+    a.Send(ReqStartMiniGameReadyMessage{});
+    b.Send(ReqStartMiniGameReadyMessage{});
+    for (WireClient* c : {&a, &b}) {
+        EXPECT_EQ(c->Expect<ResStartMiniGameFirstPlayerMessage>()->Result, idB);
+        EXPECT_TRUE(c->Expect<ResStartMiniGameReadyMessage>());
+    }
+    (void)idA;
+
+    ReqPlayerDoAtkMessage attack;
+    attack.PlayerAtkInfo.SetSelectList({{3, 4}, {3, 5}});
+    a.Send(attack);  // not a's turn: not relayed
+    b.Send(attack);
+    auto replay = a.Expect<ResOpponentDoAtkMessage>();
+    ASSERT_TRUE(replay);
+    EXPECT_EQ(replay->PlayerAtkInfo.GetSelectList().size(), 2u);
+    ReqPlayerHpMessage hp;
+    hp.Result = 7;
+    b.Send(hp);
+    EXPECT_EQ(a.Expect<ResOpponentHpMessage>()->Result, 7);
+    a.Send(ReqOpponentAtkEndMessage{});
+    EXPECT_TRUE(a.Expect<ResNextRoundMessage>());
+    EXPECT_TRUE(b.Expect<ResNextRoundMessage>());
+    a.Send(attack);  // now a's turn
+    EXPECT_TRUE(b.Expect<ResOpponentDoAtkMessage>());
+}
+
+TEST_F(ServerTest, TheSharedCancelFrameGrantsAnAiToAQueuedPlayer) {
+    WireClient c(server->port);
+    auto [a, pw] = Guest(c);
+    Login(c, a, pw);
+    c.Send(ReqStartMatchingMessage{});
+    c.Send(ReqStartMatchingAiMessage{});
+    auto ai = c.Expect<ResStartMatchingAiMessage>();
+    ASSERT_TRUE(ai);
+    EXPECT_FALSE(ai->PlayerName.empty());
+    c.Send(ReqCancelMatchingMessage{});  // no longer queued
+    EXPECT_TRUE(c.Expect<ResCancelMatchingMessage>());
+}
+
+// Hostile links (random bytes, oversize and zero sizes, bad check words, truncated frames, bodies
+// that do not decode) from many connections at once: the server stays up, a well-formed client
+// keeps logging in and saving meanwhile, and every committed save survives a restart.
+TEST_F(ServerTest, SurvivesHostileFramesAndKeepsCommittedSaves) {
+    WireClient good(server->port);
+    auto [account, password] = Guest(good);
+    ASSERT_TRUE(Login(good, account, password));
+
+    const NetSettings& s = NetSettings::Get();
+    std::vector<std::vector<uint8_t>> attacks = {
+        {0x00, 0xFF, 0xFF, 0xFF},                                   // oversize
+        {0, 0, 0, 0},                                               // zero size
+        WireFrame::BuildClientFrame(100101, {1, 2, 3}, 7, s.checkWord),  // wrong counter
+        WireFrame::BuildClientFrame(100101, {0, 0, 0, 9, 'a'}, 0, s.checkWord),  // body ends early
+        WireFrame::BuildClientFrame(999999, {}, 0, s.checkWord),     // unknown id
+        WireFrame::BuildClientFrame(200101, {0x7F, 0xFF, 0xFF, 0xFF}, 0, s.checkWord),  // huge string count
+    };
+    std::vector<uint8_t> truncated = WireFrame::BuildClientFrame(100102, {0, 0, 0, 0, 0, 0, 0, 0}, 0, s.checkWord);
+    truncated.resize(truncated.size() - 3);
+    attacks.push_back(truncated);
+    std::vector<std::thread> hostile;
+    for (int t = 0; t < 16; ++t) {
+        hostile.emplace_back([&, t] {
+            std::mt19937 rng(static_cast<unsigned>(t));
+            for (int i = 0; i < 8; ++i) {
+                WireClient bad(server->port);
+                std::vector<uint8_t> bytes = attacks[static_cast<size_t>(t + i) % attacks.size()];
+                if ((t + i) % 3 == 0) {
+                    bytes.resize(1 + rng() % 300);
+                    for (auto& b : bytes) b = static_cast<uint8_t>(rng());
+                }
+                bad.SendRaw(bytes);
+            }
+        });
+    }
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(Save(good, SaveWith("round" + std::to_string(i), i)), 0);
+    for (auto& t : hostile) t.join();
+    ASSERT_TRUE(server->Running());
+    WireClient after(server->port);
+    auto save = Login(after, account, password);
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->at("playerName"), "round19");
+
+    ASSERT_TRUE(server->Stop());
+    server.emplace(dir.string());
+    WireClient restarted(server->port);
+    save = Login(restarted, account, password);
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->at("playerName"), "round19");
+}
+
+}  // namespace
