@@ -1,0 +1,62 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/ui/AlertWindowData.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "level/TeachQueue.h"
+
+class Image;
+class Sprite;
+
+namespace DiruRori {
+
+// The application object: brings the game up, turns Escape into closing the alert or the quit
+// dialog, shows queued tutorials and alerts one at a time, and hands out atlas sprites by name.
+class Global : public Component {
+public:
+    static Global* Instance() { return _instance.Get(); }
+    static std::string Platform() { return "Android"; }
+
+    bool playRocketAnimation = true;
+    bool isPVPSuccessGetStarAnimation = false;
+    std::vector<TeachQueue> teachCache;
+    std::vector<AlertWindowData> alertCache;
+
+    // The sprite of that name from the atlas; null when the atlas has none.
+    std::shared_ptr<Sprite> GetSprite(const std::string& p_spriteName) const;
+    // Puts the sprite on the image at its native size, then scales it to fit p_size: limits above
+    // 1 cap enlargement, below 1 cap reduction; scale type 2 only enlarges, 1 only reduces.
+    void SetSprite(Image* p_img, const std::string& p_sprite, float p_size, int p_scaletype,
+                   const std::vector<float>& p_scalelimit) const;
+    // The factor SetSprite applies to an image of that native size, or none to leave the scale.
+    static std::optional<float> FitScale(float width, float height, float p_size, int p_scaletype,
+                                         const std::vector<float>& p_scalelimit);
+
+    void AddNextTeach(TeachQueue p_teachData);
+    void AddAlertWindow(AlertWindowData p_alertData);
+
+    void OnApplicationPause(bool paused) override;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    Routine StartRoutine();
+    Routine DelayNextTeach();
+    Routine DelayNextAlertWindow();
+    // False (and the fault shown) when the packaged content is damaged.
+    bool CheckInstall();
+    // No panel switch is running.
+    static bool CurtainIdle();
+
+    static inline Ref<Global> _instance;
+    RoutineHandle _teachRoutine;
+    RoutineHandle _alertRoutine;
+};
+
+}  // namespace DiruRori

@@ -1,0 +1,80 @@
+#pragma once
+#include <typeindex>
+#include <unordered_map>
+
+#include "core/ui/ToggleStateCustom.h"
+#include "engine/anim/Animator.h"
+#include "engine/media/VideoPlayer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+
+// The view handle of one bound child of a panel: wraps the object and hands out its components,
+// each looked up once and kept. A destroyed component reads as absent and is looked up again.
+class E {
+public:
+    E() = default;
+    explicit E(GameObject* p_gObjcet) : gObject(p_gObjcet) {}
+
+    Ref<GameObject> gObject;
+
+    RectTransform* eRectTransform() { return Cached(_RectTransform); }
+    ScrollRect* eScrollRect() { return Cached(_ScrollRect); }
+    Image* eImage() { return Cached(_Image); }
+    Text* eText() { return Cached(_Text); }
+    InputField* eInputField() { return Cached(_InputField); }
+    Button* eButton() { return Cached(_Button); }
+    Toggle* eToggle() { return Cached(_Toggle); }
+    VideoPlayer* eVideoPlayer() { return Cached(_VideoPlayer); }
+    RawImage* eRawImage() { return Cached(_RawImage); }
+    Animator* eAnimator() { return Cached(_Animator); }
+    ScrollList* eScrollList() { return Cached(_ScrollList); }
+    ToggleStateCustom* eToggleStateCustom() { return Cached(_ToggleStateCustom); }
+
+    // The same cached look-up for the widget scripts of the screens (goods icon, hero figure, shop
+    // cells, ...), whose classes live with those screens: handle.Get<UIPart_goods>().
+    template <typename T>
+    T* Get() {
+        Ref<Component>& slot = others_[std::type_index(typeid(T))];
+        if (Component* c = slot.Get()) return static_cast<T*>(c);
+        T* found = gObject ? gObject->GetComponent<T>() : nullptr;
+        slot = found;
+        return found;
+    }
+
+    // How many component look-ups this handle made (a handle looks each kind up once).
+    int lookups() const { return lookups_; }
+
+private:
+    template <typename T>
+    T* Cached(Ref<T>& cache) {
+        if (T* c = cache.Get()) return c;
+        ++lookups_;
+        T* found = gObject ? gObject->template GetComponent<T>() : nullptr;
+        cache = found;
+        return found;
+    }
+
+    Ref<RectTransform> _RectTransform;
+    Ref<ScrollRect> _ScrollRect;
+    Ref<Image> _Image;
+    Ref<Text> _Text;
+    Ref<InputField> _InputField;
+    Ref<Button> _Button;
+    Ref<Toggle> _Toggle;
+    Ref<VideoPlayer> _VideoPlayer;
+    Ref<RawImage> _RawImage;
+    Ref<Animator> _Animator;
+    Ref<ScrollList> _ScrollList;
+    Ref<ToggleStateCustom> _ToggleStateCustom;
+    std::unordered_map<std::type_index, Ref<Component>> others_;
+    int lookups_ = 0;
+};
