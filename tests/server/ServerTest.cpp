@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -283,6 +284,26 @@ TEST_F(ServerTest, SurvivesHostileFramesAndKeepsCommittedSaves) {
     save = Login(restarted, account, password);
     ASSERT_TRUE(save);
     EXPECT_EQ(save->at("playerName"), "round19");
+}
+
+// With the settings asking for it, every server frame goes out compressed and enciphered.
+TEST_F(ServerTest, CompressedAndEncipheredServerFramesWhenTheSettingsAskForIt) {
+    NetSettings packed = NetSettings::Get();
+    packed.serverCompressMinBytes = 1;
+    packed.serverEncrypt = true;
+    std::filesystem::path file = dir / "packed-net.json";
+    std::ofstream(file) << json{{"checkWord", packed.checkWord}, {"encryptionKey", packed.encryptionKey},
+                                {"serverCompressMinBytes", 1}, {"serverEncrypt", true}}.dump();
+    ServerProcess other((dir / "packed").string(), file.string());
+    WireClient c(other.port);
+    c.Send(ReqServerTimeMessage{});
+    auto frame = c.NextFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(c.lastFlags, 3);
+    EXPECT_EQ(frame->first, ResServerTimeMessage::kId);
+    EXPECT_EQ(frame->second.size(), 8u);
+    auto [account, password] = Guest(c);
+    EXPECT_TRUE(Login(c, account, password));
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ public:
         asio::read(socket_, asio::buffer(head), ec);
         if (ec) return std::nullopt;
         uint32_t word = WireFrame::GetU32(head);
+        lastFlags = static_cast<int>(word >> 24);
         std::vector<uint8_t> frame(word & 0xFFFFFF);
         asio::read(socket_, asio::buffer(frame), ec);
         if (ec) return std::nullopt;
@@ -61,6 +62,8 @@ public:
         }
         return std::nullopt;
     }
+    int lastFlags = 0;  // the flag byte of the last frame read
+
 private:
     asio::io_context io_;
     asio::ip::tcp::socket socket_;
