@@ -1,11 +1,11 @@
-#include <SDL.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/SampleScene.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
@@ -21,46 +21,30 @@ bool ShouldStop(const CommandLine& cl) {
     return false;
 }
 
+// Writes the last frame when --snapshot asks for it; false when it cannot.
+bool WriteSnapshot(const CommandLine& cl) {
+    if (cl.snapshot.empty()) return true;
+    if (HeadlessBackend::Snapshot(cl.snapshot)) return true;
+    std::fprintf(stderr, "herolink: cannot write the snapshot %s\n", cl.snapshot.c_str());
+    return false;
+}
+
 int RunHeadless(const CommandLine& cl) {
     const float dt = 1.0f / 60.0f;
     CommandLine limited = cl;
     if (!cl.frames && !cl.seconds) limited.seconds = 3.0;
-    while (!ShouldStop(limited)) Engine::Step(dt);
+    HeadlessBackend::Init();
+    while (!ShouldStop(limited)) HeadlessBackend::Step(dt);
     Engine::SendApplicationQuit();
-    return 0;
+    return WriteSnapshot(cl) ? 0 : 1;
 }
 
 int RunWindow(const CommandLine& cl) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "herolink: cannot start the window: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_Window* win = SDL_CreateWindow("Herolink", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                       SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* ren = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-    if (!ren) {
-        std::fprintf(stderr, "herolink: cannot open a window: %s\n", SDL_GetError());
-        SDL_Quit();
-        return 1;
-    }
-    Uint64 last = SDL_GetPerformanceCounter();
-    while (!ShouldStop(cl)) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e))
-            if (e.type == SDL_QUIT) Application::Quit();
-        Uint64 now = SDL_GetPerformanceCounter();
-        float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
-        last = now;
-        Engine::Step(dt);
-        SDL_SetRenderDrawColor(ren, 90, 96, 110, 255);
-        SDL_RenderClear(ren);
-        SDL_RenderPresent(ren);
-    }
+    SdlBackend window;
+    if (!window.Open({})) return 1;
+    window.Run([&] { return ShouldStop(cl); });
     Engine::SendApplicationQuit();
-    SDL_DestroyRenderer(ren);
-    SDL_DestroyWindow(win);
-    SDL_Quit();
-    return 0;
+    return WriteSnapshot(cl) ? 0 : 1;
 }
 }  // namespace
 

@@ -8,7 +8,6 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Template.h"
 
-REGISTER_COMPONENT(Camera);
 
 namespace {
 std::vector<Camera*>& Registry() {

@@ -12,7 +12,7 @@ bool SameClip(const DrawBatch& b, const Rect* clip) {
 }  // namespace
 
 DrawVertex DrawList::Vertex(float x, float y, const Color& c, float u, float v) {
-    return {x, y, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a), u, v};
+    return {x, y, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a), Mathf::Clamp01(u), Mathf::Clamp01(v)};
 }
 
 void DrawList::Clear(Color background) {

@@ -5,7 +5,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/render2d/Atlas.h"
 #include "engine/render2d/Camera.h"
+#include "engine/render2d/Render2dComponents.h"
 #include "engine/render2d/Screen.h"
 #include "engine/render2d/SpriteMask.h"
 #include "engine/render2d/SpriteRenderer.h"
@@ -69,6 +71,9 @@ void Graphics::Install() {
     static bool installed = false;
     if (installed) return;
     installed = true;
+    (void)Render2dComponents::Registered();
+    Atlas::RegisterLoaders();
+    Material::RegisterLoader();
     AddLayer(0, DrawWorld);
     Engine::AddSystem(Engine::Phase::Draw, [] { BuildFrame(); });
 }

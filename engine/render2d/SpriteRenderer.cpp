@@ -12,7 +12,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 
-REGISTER_COMPONENT(SpriteRenderer);
 
 namespace {
 uint64_t g_created = 0;

@@ -3,7 +3,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/resources/ComponentRegistry.h"
 
-REGISTER_COMPONENT(Button);
 
 void Button::OnPointerClick(PointerEventData& e) {
     if (e.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !IsInteractable()) return;

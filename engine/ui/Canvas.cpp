@@ -16,12 +16,13 @@
 #include "engine/resources/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
 
-REGISTER_COMPONENT(Canvas);
 
 namespace {
 std::vector<Canvas*>& Registry() {
@@ -170,7 +171,9 @@ void Canvas::DrawAll(DrawList& list) {
 void Canvas::Install() {
     if (g_installed) return;
     g_installed = true;
+    (void)UiComponents::Registered();
     Graphics::Install();
+    Font::RegisterLoader();
     Graphics::AddLayer(100, DrawAll);
     Engine::AddSystem(Engine::Phase::Layout, LayoutAll);
     EventSystem::Install();

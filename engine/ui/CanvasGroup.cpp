@@ -6,7 +6,6 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Template.h"
 
-REGISTER_COMPONENT(CanvasGroup);
 
 namespace {
 // Calls fn on every enabled group from `go` up, stopping after one that ignores its parents.

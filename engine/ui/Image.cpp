@@ -10,7 +10,6 @@
 #include "engine/resources/Template.h"
 #include "engine/ui/RectTransform.h"
 
-REGISTER_COMPONENT(Image);
 
 namespace {
 Vector2 Lerp2(Vector2 a, Vector2 b, float tx, float ty) { return {a.x + (b.x - a.x) * tx, a.y + (b.y - a.y) * ty}; }
@@ -173,7 +172,7 @@ void Image::LoadProperties(const nlohmann::json& p, TemplateContext& ctx) {
     Graphic::LoadProperties(p, ctx);
     std::string s;
     if (props::Read(p, "sprite", s)) SetSprite(s);
-    if (props::Read(p, "type", s)) type_ = s == "Sliced" ? Type::Sliced : s == "Filled" ? Type::Filled : Type::Simple;
+    if (props::Read(p, "imageType", s)) type_ = s == "Sliced" ? Type::Sliced : s == "Filled" ? Type::Filled : Type::Simple;
     if (props::Read(p, "fillMethod", s)) {
         static const char* names[] = {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"};
         for (int i = 0; i < 5; ++i)

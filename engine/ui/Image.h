@@ -39,7 +39,7 @@ public:
     float preferredHeight() override;
     const Texture* mainTexture() const override;
 
-    // "sprite", "type" ("Simple", "Sliced", "Filled"), "fillMethod", "fillOrigin", "fillAmount",
+    // "sprite", "imageType" ("Simple", "Sliced", "Filled"), "fillMethod", "fillOrigin", "fillAmount",
     // "fillClockwise", "preserveAspect", plus Graphic's.
     void LoadProperties(const nlohmann::json& props, TemplateContext& ctx) override;
 

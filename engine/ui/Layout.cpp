@@ -8,7 +8,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
-REGISTER_COMPONENT(LayoutElement);
 
 namespace {
 template <typename F>
@@ -48,10 +47,10 @@ void RebuildNode(Transform* t) {
 }  // namespace
 
 float LayoutUtility::GetPreferredWidth(RectTransform* rt) {
-    return Query(rt, [](ILayoutElement& e) { return e.preferredWidth(); }, rt ? rt->rect().width : 0);
+    return Query(rt, [](ILayoutElement& e) { return e.preferredWidth(); }, 0);
 }
 float LayoutUtility::GetPreferredHeight(RectTransform* rt) {
-    return Query(rt, [](ILayoutElement& e) { return e.preferredHeight(); }, rt ? rt->rect().height : 0);
+    return Query(rt, [](ILayoutElement& e) { return e.preferredHeight(); }, 0);
 }
 float LayoutUtility::GetMinWidth(RectTransform* rt) {
     return Query(rt, [](ILayoutElement& e) { return e.minWidth(); }, 0);

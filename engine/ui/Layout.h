@@ -48,7 +48,7 @@ public:
 class LayoutUtility {
 public:
     // The object's size as its layout elements report it (the highest priority that sets a value;
-    // the rectangle's own size when nothing does).
+    // 0 when nothing does).
     static float GetPreferredWidth(RectTransform* rt);
     static float GetPreferredHeight(RectTransform* rt);
     static float GetMinWidth(RectTransform* rt);

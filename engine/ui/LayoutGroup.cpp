@@ -9,10 +9,6 @@
 #include "engine/resources/Template.h"
 #include "engine/ui/RectTransform.h"
 
-REGISTER_COMPONENT(HorizontalLayoutGroup);
-REGISTER_COMPONENT(VerticalLayoutGroup);
-REGISTER_COMPONENT(GridLayoutGroup);
-REGISTER_COMPONENT(ContentSizeFitter);
 
 namespace {
 float Size(const Rect& r, int axis) { return axis == 0 ? r.width : r.height; }

@@ -9,8 +9,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
-REGISTER_COMPONENT(RectMask2D);
-REGISTER_COMPONENT(Mask);
 
 Rect RectMask2D::ScreenRect() const {
     auto* rt = dynamic_cast<RectTransform*>(transform());

@@ -6,9 +6,6 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Template.h"
 
-REGISTER_COMPONENT(Shadow);
-REGISTER_COMPONENT(Outline);
-REGISTER_COMPONENT(Gradient);
 
 void Shadow::Compose(VertexHelper& vh, const std::vector<Vector2>& offsets) const {
     const std::vector<UIVertex> verts = vh.vertices();

@@ -8,7 +8,6 @@
 #include "engine/resources/Template.h"
 #include "engine/ui/RectTransform.h"
 
-REGISTER_COMPONENT(RawImage);
 
 const Texture* RawImage::mainTexture() const { return texture_ ? texture_.get() : Graphic::mainTexture(); }
 

@@ -6,7 +6,6 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Template.h"
 
-REGISTER_COMPONENT(RectTransform);
 
 namespace {
 Vector2 Lerp2(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }

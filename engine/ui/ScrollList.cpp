@@ -9,7 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
-REGISTER_COMPONENT(ScrollList);
 
 ScrollRect* ScrollList::scrollRect() const { return GetComponent<ScrollRect>(); }
 RectTransform* ScrollList::content() const {

@@ -10,7 +10,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
-REGISTER_COMPONENT(ScrollRect);
 
 namespace {
 float Axis(Vector2 v, int a) { return a == 0 ? v.x : v.y; }

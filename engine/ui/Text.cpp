@@ -9,7 +9,6 @@
 #include "engine/resources/Template.h"
 #include "engine/ui/RectTransform.h"
 
-REGISTER_COMPONENT(Text);
 
 struct Text::Run {
     char32_t c;

@@ -7,8 +7,6 @@
 #include "engine/resources/Template.h"
 #include "engine/ui/Graphic.h"
 
-REGISTER_COMPONENT(Toggle);
-REGISTER_COMPONENT(ToggleGroup);
 
 Toggle::~Toggle() = default;
 
