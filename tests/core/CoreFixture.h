@@ -1,0 +1,66 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/AppKeyStore.h"
+#include "core/ConfigLoadMgr.h"
+#include "core/InstallFault.h"
+#include "core/LocalSaveMgr.h"
+#include "core/MapJsonCreat.h"
+#include "core/NetworkFrame/SingletonStates.h"
+#include "core/ReadConfigs.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/KeyValueStore.h"
+#include "engine/random/Random.h"
+#include "engine/resources/Resources.h"
+#include "net/ServerMgr.h"
+
+// A clean engine and a clean application core per test: a fresh data folder, the small fixture
+// content under tests/core/fixtures, empty tables, the server clock unset, logging on.
+class CoreTest : public ::testing::Test {
+protected:
+    std::filesystem::path dataDir;
+
+    void SetUp() override {
+        Engine::Reset();
+        Random::InitState(7);
+        NetworkFrame::SingletonStates::ResetAll();
+        Log::SetEnabled(true);
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("herolink_core_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDir);
+        Application::SetPersistentDataPath(dataDir.string());
+        KeyValueStore::CloseDefault();
+        AppKeyStore::ForgetKey();
+        UseContent(CORE_FIXTURES_DIR);
+        ServerMgr::server_time = DateTime::MinValue();
+        ServerMgr::isTestServer = false;
+        LocalSaveMgr::globalDat = GlobalSave();
+        LocalSaveMgr::loaded = false;
+    }
+    void TearDown() override {
+        Engine::Reset();
+        NetworkFrame::SingletonStates::ResetAll();
+        KeyValueStore::CloseDefault();
+        Log::SetEnabled(true);
+        std::filesystem::remove_all(dataDir);
+    }
+    // Points the resources at a content folder and forgets every table read from the last one.
+    void UseContent(const std::string& root) {
+        Resources::SetRoot(root);
+        Resources::ClearCache();
+        Ostframework::ConfigLoadMgr::Reset();
+        ReadConfigs::GetInstance().Clear();
+        InstallFault::Clear();
+        MapJsonCreat::GetInstance().levelJsonFolderPath = Application::persistentDataPath() + "/RandomMapJson/";
+    }
+    static void Step(int frames = 1, float dt = 1.0f / 60.0f) {
+        for (int i = 0; i < frames; ++i) Engine::Step(dt);
+    }
+};
