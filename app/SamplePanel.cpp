@@ -142,10 +142,9 @@ void BuildImages(GameObject* panel) {
     radial->SetFillAmount(0.7f);
     RectTransform* barRt = MakeRect("Bar", r, {0.5f, 0.5f}, {0, 0}, {280, 44});
     AddImage(barRt, "bar_bg", Color::white(), true);
-    Image* fill = AddImage(Stretch("Fill", barRt->gameObject(), {0, 0}, {1, 1}, 4), "bar_fill");
-    fill->SetType(Image::Type::Filled);
-    fill->SetFillMethod(Image::FillMethod::Horizontal);
-    fill->SetFillAmount(0.65f);
+    // A progress bar: the sliced fill spans 65% of the track, so its rounded ends keep their shape.
+    RectTransform* fill = Stretch("Fill", barRt->gameObject(), {0, 0}, {0.65f, 1}, 4);
+    AddImage(fill, "bar_fill", Color::white(), true);
     auto* raw = MakeRect("Raw", r, {0.5f, 0.5f}, {0, 0}, {110, 110})->gameObject()->AddComponent<RawImage>();
     raw->SetTexture(StripesTexture());
     Text* grad = AddText(MakeRect("Gradient", r, {0.5f, 0.5f}, {0, 0}, {330, 110}), "Gradient 渐变", 48, Color::white());

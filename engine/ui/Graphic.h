@@ -34,7 +34,7 @@ public:
     // Creation order: ties in drawing are never left to chance.
     uint64_t creationOrder() const { return creationOrder_; }
 
-    void SetVerticesDirty() { meshDirty_ = true; }
+    virtual void SetVerticesDirty() { meshDirty_ = true; }
     virtual void SetLayoutDirty() { meshDirty_ = true; }
     void SetAllDirty() { SetVerticesDirty(); SetLayoutDirty(); }
     // Rebuilds the mesh now if it is dirty or the rectangle changed (the layout pass calls this).
