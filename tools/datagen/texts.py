@@ -84,6 +84,12 @@ TUTORIAL = {
 }
 
 UI = {
+    # Hub tooltips of the buildings.
+    10004: "The arena: duel other heroes for stars and dan ranks.",
+    10006: "The clinic: buy back hit points and repair your gear.",
+    10008: "The hero hall: meet your heroes and choose who fights.",
+    10010: "The workshop: study designs, make and repair equipment.",
+    10013: "The task board: daily, weekly and lifetime goals with rewards.",
     10022: "Delete this account? All of your progress will be lost.",
     10023: "Cancel",
     10024: "Delete",
