@@ -64,5 +64,7 @@ int main(int argc, char** argv) {
 
     RegisterSampleScene();
     SceneManager::LoadScene("Sample");
-    return cl.headless ? RunHeadless(cl) : RunWindow(cl);
+    int rc = cl.headless ? RunHeadless(cl) : RunWindow(cl);
+    Engine::Reset();
+    return rc;
 }

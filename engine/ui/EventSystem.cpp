@@ -193,6 +193,14 @@ void EventSystem::ProcessKeys() {
 void EventSystem::Process() {
     Vector2 pos = Input::mousePosition();
     bool down = Input::GetMouseButtonDown(0), up = Input::GetMouseButtonUp(0), held = Input::GetMouseButton(0);
+    // A touch screen without a mouse: the first finger is the pointer.
+    if (!down && !up && !held && Input::touchCount() > 0) {
+        Touch t = Input::GetTouch(0);
+        pos = t.position;
+        down = t.phase == TouchPhase::Began;
+        up = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        held = !up;
+    }
     auto hits = RaycastAll(pos);
     pointer_.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
     pointer_.pointerId = -1;
@@ -203,7 +211,6 @@ void EventSystem::Process() {
     UpdateHover(pointer_.pointerCurrentRaycast.gameObject);
     if (down) ProcessPress(pos);
     else if (pressed_ && (held || up)) ProcessMove(pos);
-    if (down && !up && pos != pointer_.position) ProcessMove(pos);
     if (up && pressed_) ProcessRelease(pos);
     if (!down && !held && !up) pointer_.position = pos;
     Vector2 scroll = Input::mouseScrollDelta();

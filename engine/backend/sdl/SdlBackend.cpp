@@ -20,7 +20,7 @@ SdlBackend::~SdlBackend() {
     delete painter_;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    if (window_) SDL_Quit();
+    if (initialized_) SDL_Quit();
 }
 
 bool SdlBackend::Open(const Options& o) {
@@ -28,6 +28,7 @@ bool SdlBackend::Open(const Options& o) {
         std::fprintf(stderr, "herolink: cannot start the window: %s\n", SDL_GetError());
         return false;
     }
+    initialized_ = true;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -32,6 +32,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SdlPainter* painter_ = nullptr;
+    bool initialized_ = false;
     bool vsync_ = true;
     float pixelScaleX_ = 1, pixelScaleY_ = 1;
 };
