@@ -123,6 +123,16 @@ TEST_F(EventSystemTest, HoverEnterAndExitFollowThePointerAndPointerOverUi) {
     EXPECT_EQ(log, (std::vector<std::string>{"A:enter", "A:exit"}));
 }
 
+TEST_F(EventSystemTest, ATouchScreenWithoutAMouseTapsToo) {
+    GameObject* button = Solid("Button", nullptr, {0, 0}, {300, 120})->gameObject();
+    Record(button);
+    Input::FeedTouch(0, ScreenOf({0, 0}), TouchPhase::Began);
+    Frame();
+    Input::FeedTouch(0, ScreenOf({0, 0}), TouchPhase::Ended);
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"Button:enter", "Button:down", "Button:up", "Button:click"}));
+}
+
 TEST_F(EventSystemTest, NonInteractableButtonsIgnoreTaps) {
     Image* img = Solid("Button", nullptr, {0, 0}, {200, 100});
     auto* button = img->gameObject()->AddComponent<Button>();
@@ -138,7 +148,11 @@ TEST_F(EventSystemTest, NonInteractableButtonsIgnoreTaps) {
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(img->tint(), button->colors.disabledColor);
     button->SetInteractable(true);
-    Tap(ScreenOf({0, 0}));
+    Input::PointerDown(ScreenOf({0, 0}));
+    Frame();
+    EXPECT_EQ(img->tint(), button->colors.pressedColor) << "the colour tint follows the press";
+    Input::PointerUp(ScreenOf({0, 0}));
+    Frame();
     EXPECT_EQ(clicks, 1);
 }
 }  // namespace
