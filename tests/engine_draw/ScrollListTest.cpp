@@ -116,3 +116,16 @@ TEST_F(ScrollListTest, ElasticEdgesPullBackAfterOverscroll) {
     EXPECT_NEAR(list->scrollPosition(), list->scrollSize() - 450, 0.5f);
 }
 }  // namespace
+
+namespace {
+TEST_F(ScrollListTest, TheWheelScrollsByItsSensitivityAndStopsAtTheTop) {
+    scroll->inertia = false;
+    Input::PointerMove(ScreenOf({0, 0}));
+    Input::FeedScroll({0, -1});
+    Frame();
+    EXPECT_FLOAT_EQ(list->scrollPosition(), scroll->scrollSensitivity) << "wheel down moves down the list";
+    Input::FeedScroll({0, 3});
+    Frame();
+    EXPECT_NEAR(list->scrollPosition(), 0, 1e-3f) << "the wheel never scrolls past the top";
+}
+}  // namespace
