@@ -276,7 +276,11 @@ void TcpConnect::OnSend(const asio::error_code& ec, size_t bytes, const SocketPt
 
 void TcpConnect::CloseConnect() {
     std::unique_lock lock(_socketLock);
-    if (!_socket || CurNetState() == NetState::Disconnected) return;
+    if (CurNetState() == NetState::Disconnected) return;
+    if (!_socket) {  // a start that failed before it had a socket
+        _curNetState.exchange(NetState::Disconnected);
+        return;
+    }
     _curNetState.exchange(NetState::Disconnected);
     Log::Info("TcpConnect.CurNetState: Disconnected");
     asio::error_code ec;

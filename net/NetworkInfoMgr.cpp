@@ -1,0 +1,122 @@
+#include "net/NetworkInfoMgr.h"
+
+#include "core/LocalSaveMgr.h"
+#include "core/ui/UIMgr.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Application.h"
+#include "net/NetworkHooks.h"
+#include "net/ServerMgr.h"
+#include "net/TamberNetWork.h"
+
+using namespace NetworkFrame;
+
+namespace {
+
+void HideLoadTag() {
+    if (auto* ui = DiruRori::UIMgr::Instance()) ui->HideLoadTag();
+}
+
+}  // namespace
+
+void NetworkInfoMgr::Start() {
+    ::Protocol& p = TamberNetWork::Instance()->Protocol();
+    Subscribe(p.OnResPlayerBaseInfoMessage, &NetworkInfoMgr::ResPlayerBaseInfo);
+    Subscribe(p.OnResServerTimeMessage, &NetworkInfoMgr::ResServerTimeInfo);
+    Subscribe(p.OnResSavePlayerMessage, &NetworkInfoMgr::ResSavePlayerInfo);
+    Subscribe(p.OnResDeleteAccountMessage, &NetworkInfoMgr::ResDeleteAccountResult);
+    Subscribe(p.OnResLoginResultMessage, &NetworkInfoMgr::ResLoginResult);
+    Subscribe(p.OnResCreateAccountMessage, &NetworkInfoMgr::ResCreateAccount);
+    Subscribe(p.OnResCloseGameMessage, &NetworkInfoMgr::ResCloseGame);
+    Subscribe(p.OnResRankListMessage, &NetworkInfoMgr::ResRankListInfo);
+}
+
+void NetworkInfoMgr::Subscribe(MessageEvent& event, void (NetworkInfoMgr::*handler)(Message&)) {
+    _subscriptions.push_back({&event, event.Add([this, handler](Message& m) { (this->*handler)(m); })});
+}
+
+void NetworkInfoMgr::OnDestroy() {
+    Singleton::OnDestroy();
+    if (!TamberNetWork::RawInstance()) return;
+    for (auto& s : _subscriptions) s.event->Remove(s.token);
+    _subscriptions.clear();
+}
+
+void NetworkInfoMgr::ResPlayerBaseInfo(Message& msg) {
+    auto& m = static_cast<ResPlayerBaseInfoMessage&>(msg);
+    Log::Info(Str("玩家信息 (", m.PlayerInfo.size(), " bytes)"));  // the save text stays out of the log
+    PlayerBaseInfoCallback.Invoke(m);
+}
+
+void NetworkInfoMgr::ResSavePlayerInfo(Message& msg) {
+    Log::Info(Str("保存信息结束", static_cast<ResSavePlayerResultMessage&>(msg).Result));
+}
+
+std::string NetworkInfoMgr::AccountAbnormalText() {
+    return "您的账号:(" + NetworkHooks::LastLoginAccount().account + ")异常，请联系FB跳跳乐咕噜咚粉丝页客服。";
+}
+
+void NetworkInfoMgr::ResLoginResult(Message& msg) {
+    int result = static_cast<ResLoginResultMessage&>(msg).Result;
+    Log::Info(Str("登录信息", result));
+    if (result == 0) return;  // the loading tag stays up until the player base info
+    HideLoadTag();
+    switch (result) {
+        case 1: NetworkHooks::Prompt("登录失败"); break;
+        case -1: NetworkHooks::Prompt("账号不存在."); break;
+        case -2: NetworkHooks::Prompt("密码错误."); break;
+        case -3: NetworkHooks::Prompt("参数错误."); break;
+        case -4: NetworkHooks::Prompt(AccountAbnormalText()); break;
+        default: break;
+    }
+}
+
+void NetworkInfoMgr::ResCloseGame(Message& msg) {
+    int type = static_cast<ResCloseGameServerMessage&>(msg).Type;
+    Log::Info(Str("下线通知", type));
+    switch (type) {
+        case 0: NetworkHooks::Logout(); break;
+        case 1:
+            NetworkHooks::Prompt("您的账号已在其他设备登录。");
+            NetworkHooks::Logout();
+            break;
+        case 2:
+            NetworkHooks::Prompt(AccountAbnormalText());
+            NetworkHooks::Logout();
+            break;
+        case 3: Application::Quit(); break;
+        default: break;
+    }
+}
+
+void NetworkInfoMgr::ResCreateAccount(Message& msg) {
+    auto& m = static_cast<ResCreateAccountMessage&>(msg);
+    Log::Info("注册信息" + m.Account);
+    RegisterCompleteCallback.Invoke(m);
+    if (m.Result == -3) NetworkHooks::Prompt("参数错误.");
+    else if (m.Result == -1) NetworkHooks::Prompt("账号已存在.");
+}
+
+void NetworkInfoMgr::ResDeleteAccountResult(Message& msg) {
+    HideLoadTag();
+    int result = static_cast<ResDeleteAccountMessage&>(msg).Result;
+    Log::Info(Str("删除信息", result));
+    if (result != 0) return;
+    LocalSaveMgr::globalDat.loginAccountList.erase(LocalSaveMgr::globalDat.lastLoginChannel);
+    LocalSaveMgr::GlobalSave();
+    NetworkHooks::Logout();
+}
+
+void NetworkInfoMgr::ResServerTimeInfo(Message& msg) {
+    int64_t ms = static_cast<ResServerTimeMessage&>(msg).Time;
+    static const DateTime base = DateTime::From(1970, 1, 1, 8, 0, 0, DateTime::Kind::Unspecified);
+    ServerMgr::server_time = base.AddTicks(ms * DateTime::TicksPerMillisecond);
+    Log::Info(Str(ms, "服务器时间：", ServerMgr::server_time.ToIso()));
+    if (NetworkHooks::offlineTicketCheck) NetworkHooks::offlineTicketCheck();
+}
+
+void NetworkInfoMgr::ResRankListInfo(Message& msg) {
+    HideLoadTag();
+    auto& m = static_cast<ResRankListMessage&>(msg);
+    Log::Info(Str(m.MyRank, "_排行榜：", m.GetRankList().size()));
+    RankListCallback.Invoke(m);
+}

@@ -1,0 +1,94 @@
+#include "net/ServerMgr.h"
+
+#include <chrono>
+#include <future>
+#include <httplib.h>
+
+#include "core/ui/UIMgr.h"
+#include "engine/log/Log.h"
+#include "net/NetSettings.h"
+#include "net/NetworkHooks.h"
+
+std::string ServerMgr::address_serverList() { return NetSettings::Get().fileServer + "/Android/ServerList.txt"; }
+std::string ServerMgr::address_notice() { return NetSettings::Get().fileServer + "/Android/announcement.txt"; }
+std::string ServerMgr::server_address() { return NetSettings::Get().gameHttpServer; }
+
+std::string ServerMgr::RequestAddress(const std::string& p_port) {
+    return p_port.find("http") == std::string::npos ? server_address() + p_port : p_port;
+}
+
+void ServerMgr::Start() {
+    if (!_instance) _instance = this;
+    else if (_instance.Get() != this) Log::Error("单例已存在");
+}
+
+void ServerMgr::OnDestroy() {
+    if (_instance.Get() == this) _instance = nullptr;
+}
+
+void ServerMgr::HTTP_ConnectionServer(const std::string& p_port, EventHandlerServerFinish p_finshCallback) {
+    HTTP_ConnectionServer(p_port, std::move(p_finshCallback), false, false);
+}
+
+void ServerMgr::HTTP_ConnectionServer(const std::string& p_port, EventHandlerServerFinish p_finshCallback,
+                                      bool p_showTag) {
+    HTTP_ConnectionServer(p_port, std::move(p_finshCallback), p_showTag, false);
+}
+
+void ServerMgr::HTTP_ConnectionServer(const std::string& p_port, EventHandlerServerFinish p_finshCallback,
+                                      bool p_showTag, bool p_loopLink) {
+    StartCoroutine(HTTPConnectionServer(p_port, std::move(p_finshCallback), p_showTag, p_loopLink));
+}
+
+void ServerMgr::ShowLoadTag() {
+    if (auto* ui = DiruRori::UIMgr::Instance()) ui->ShowLoadTag();
+}
+
+void ServerMgr::HideLoadTag() {
+    if (auto* ui = DiruRori::UIMgr::Instance()) ui->HideLoadTag();
+}
+
+// The tag is shown before each attempt and hidden after it, so the panel manager's count of shown
+// tags stays balanced however many attempts there are.
+Routine ServerMgr::HTTPConnectionServer(std::string p_port, EventHandlerServerFinish p_finshCallback, bool p_showTag,
+                                        bool p_loopLink) {
+    std::string address = RequestAddress(p_port);
+    if (!NetworkHooks::InternetReachable()) {
+        NetworkHooks::Prompt("网络连接失败...");
+        co_return;
+    }
+    auto get = httpGet ? httpGet : HttpGet;
+    while (true) {
+        if (p_showTag) ShowLoadTag();
+        std::future<Response> pending = std::async(std::launch::async, get, address);
+        co_await WaitUntil{[&pending] { return pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }};
+        Response response = pending.get();
+        if (p_showTag) HideLoadTag();
+        if (response.ok) {
+            Log::Info(address + "\nret:" + response.text);
+            if (p_finshCallback) p_finshCallback(response.text);
+            co_return;
+        }
+        Log::Warning("[Error:]" + response.text + "[Port:]" + address);
+        co_await WaitForSecondsRealtime{RETRY_INTERVAL};
+        if (!p_loopLink) co_return;
+    }
+}
+
+ServerMgr::Response ServerMgr::HttpGet(const std::string& address) {
+    size_t scheme = address.find("://");
+    size_t pathStart = address.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    std::string base = pathStart == std::string::npos ? address : address.substr(0, pathStart);
+    std::string path = pathStart == std::string::npos ? "/" : address.substr(pathStart);
+    try {
+        httplib::Client client(base);
+        client.set_connection_timeout(3);
+        client.set_read_timeout(5);
+        httplib::Result result = client.Get(path);
+        if (!result) return {false, httplib::to_string(result.error())};
+        if (result->status < 200 || result->status >= 300) return {false, "HTTP " + std::to_string(result->status)};
+        return {true, result->body};
+    } catch (const std::exception& e) {  // an address httplib cannot parse
+        return {false, e.what()};
+    }
+}
