@@ -1,8 +1,7 @@
 // Everything the run state needs of the application core: the level row, the prop rows, the level
-// fee on the save and the board's sounds. The core's tables, save manager and sound manager are
-// built alongside the board; until they are in, a run has no level row (no goals, no boss, no
-// spawn rows, no anger odds), no prop rows, no fee and no sound.
+// fee on the save and the board's sounds, all read through BoardContent.
 #include "board/BaseConfigs.h"
+#include "board/BoardContent.h"
 
 namespace {
 const std::vector<float> kNoOdds;
@@ -10,24 +9,34 @@ const std::vector<std::vector<int>> kNoRows;
 }  // namespace
 
 void BaseConfigs::LoadLevelRow() {
-    curLevel_configs = nullptr;
-    ApplyLevelRow(-1, kNoRows, kNoRows, kNoRows);
+    curLevel_configs = BoardContent::Get().LevelRow(curGameLevel);
+    if (!curLevel_configs) {
+        ApplyLevelRow(-1, kNoRows, kNoRows, kNoRows);
+        return;
+    }
+    ApplyLevelRow(curLevel_configs->boss_id, curLevel_configs->condition_2, curLevel_configs->basic_task,
+                  curLevel_configs->sp_task);
 }
 
-const std::vector<float>& BaseConfigs::LevelEnemyAnger() const { return kNoOdds; }
+const std::vector<float>& BaseConfigs::LevelEnemyAnger() const {
+    return curLevel_configs ? curLevel_configs->enemy_anger : kNoOdds;
+}
 
-const std::vector<std::vector<int>>& BaseConfigs::LevelEliteRows() const { return kNoRows; }
+const std::vector<std::vector<int>>& BaseConfigs::LevelEliteRows() const {
+    return curLevel_configs ? curLevel_configs->condition_2 : kNoRows;
+}
 
 int BaseConfigs::PropRowItemId(int _propId) const {
-    (void)_propId;
-    return -1;
+    const auto& hook = BoardContent::Get().propRowItemId;
+    return hook ? hook(_propId) : -1;
 }
 
-int BaseConfigs::GetPropCof_MapType_goodId(int _mapType) const {
-    (void)_mapType;
-    return -1;
+int BaseConfigs::GetPropCof_MapType_goodId(int _mapType) const { return PropRowItemId(_mapType); }
+
+void BaseConfigs::ChargeLevelFee() {
+    if (const auto& hook = BoardContent::Get().chargeLevelFee) hook();
 }
 
-void BaseConfigs::ChargeLevelFee() {}
-
-void BaseConfigs::PlaySound(const std::string& _name) { (void)_name; }
+void BaseConfigs::PlaySound(const std::string& _name) {
+    if (const auto& hook = BoardContent::Get().playSound) hook(_name);
+}

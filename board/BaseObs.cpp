@@ -18,3 +18,11 @@ void BaseObs::CutPathBackToThis() {
     }
     SelectThis(false);
 }
+
+void BaseObs::PlaceInCell(int _high, int _wide, int _mapType, const Vector3& _pos) {
+    high = _high;
+    wide = _wide;
+    mapType = _mapType;
+    transform()->SetPosition(_pos);
+    if (BaseMapItem* cell = baseMapItem.Get()) cell->InitState(_high, _wide, _mapType, -10, false);
+}

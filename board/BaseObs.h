@@ -31,6 +31,9 @@ public:
     virtual void LastSelected() {}
     virtual void Die() {}
 
+    // Stands this object in cell (`_high`, `_wide`) as `_mapType` at the world point `_pos`.
+    void PlaceInCell(int _high, int _wide, int _mapType, const Vector3& _pos);
+
 protected:
     void Awake() override;
     // Cuts the path back to this object (the player touched it while linked): every later item is

@@ -2,39 +2,198 @@
 
 #include "board/BaseConfigs.h"
 #include "board/BaseMapItem.h"
+#include "board/BoardContent.h"
+#include "board/CameraOrthographicSize.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/render2d/SpriteRenderer.h"
+#include "level/GameUICtrl.h"
 #include "objects/GameEquipSkill.h"
+
+namespace {
+BaseConfigs& Configs() { return BaseConfigs::GetInstance(); }
+}  // namespace
 
 void BaseRole::Awake() {
     BaseObs::Awake();
-    auto& configs = BaseConfigs::GetInstance();
-    if (configs.gameType == BaseConfigs::GameType::PVP_PWS_1V1) {
-        configs.baseRoleList.emplace_back(this);
-        playerType = static_cast<int>(configs.baseRoleList.size()) - 1;
+    auto& cfg = Configs();
+    spineAni = GetComponent<SkeletonAnimation>();
+    // The body is drawn by its own sprite; the skeleton keeps the timing and events.
+    if (SkeletonAnimation* skeleton = spineAni.Get())
+        if (auto* drawn = skeleton->renderer()) drawn->SetEnabled(false);
+    if (Transform* head = transform()->Find("head_tab")) head_tab = head->GetComponent<SkeletonAnimation>();
+    if (Transform* plate = transform()->Find("foundation")) foundation = plate->gameObject();
+    if (cfg.gameType == BaseConfigs::GameType::PVP_PWS_1V1) {
+        cfg.baseRoleList.emplace_back(this);
+        playerType = static_cast<int>(cfg.baseRoleList.size()) - 1;
+        if (head_tab) head_tab->gameObject()->SetActive(true);
     } else {
-        configs.baseRole = this;
+        cfg.baseRole = this;
+        if (head_tab) head_tab->gameObject()->SetActive(false);
+        if (foundation) foundation->SetActive(false);
+        InitRoleSkeletonDataAsset(BoardContent::Get().useHeroId);
     }
+    SpineAddComEvent();
 }
+
+void BaseRole::InitRoleSkeletonDataAsset(int _roleID) {
+    SkeletonAnimation* skeleton = spineAni.Get();
+    if (!skeleton) return;
+    const std::string name = BoardContent::Get().Hero(_roleID).spineName + "_SkeletonData";
+    if (auto data = SkeletonData::Load("Spine/" + name)) skeleton->skeleton.skeletonDataAsset = data;
+    skeleton->skeleton.Initialize(true);
+}
+
+void BaseRole::SpineAddComEvent() {
+    SkeletonAnimation* skeleton = spineAni.Get();
+    if (!skeleton || !skeleton->skeleton.valid()) return;
+    Ref<BaseRole> self = this;
+    skeleton->state().AddComplete([self](TrackEntry& entry) {
+        if (BaseRole* hero = self.Get()) hero->SpineAniCallBack(entry.animationName());
+    });
+    skeleton->state().AddEvent([self](TrackEntry&, const EventData& ev) {
+        if (BaseRole* hero = self.Get()) hero->OnUserDefinedEvent(ev.name);
+    });
+}
+
+void BaseRole::InitState(int _high, int _wide, int _mapType, const Vector3& _pos) {
+    auto& cfg = Configs();
+    const BoardContent& content = BoardContent::Get();
+    high = _high;
+    wide = _wide;
+    mapType = _mapType;
+    transform()->SetPosition(_pos);
+    if (BaseMapItem* cell = baseMapItem.Get()) cell->InitState(_high, _wide, _mapType, -10, false);
+    if (cfg.gameType == BaseConfigs::GameType::PVP_PWS_1V1) {
+        roleID = content.useHeroId;
+        pt_hp = hp = content.Hero(roleID).hpPvp;
+    } else {
+        roleID = content.useHeroId;
+        pt_hp = content.Hero(roleID).hp;
+        hp = content.HeroHp();
+        RefreshHpShow();
+    }
+    const int skill = content.Hero(roleID).skillId;
+    default_atk = skill == 6 ? 3 : skill == 7 ? 1 : 0;
+    isAtking = false;
+    hop.isCanUpdateMove = false;
+    curAniName = "";
+}
+
+void BaseRole::RefreshHpShow() const {
+    if (GameUICtrl* ui = Configs().gameUICtrl.Get()) ui->ResetRoleHpShow(hp, pt_hp);
+}
+
+// --- animation --------------------------------------------------------------------------------------
+
+void BaseRole::PlayAnimation(const std::string& _aniName, bool _isLoop, bool _isQz) {
+    if (curAniName == BaseConfigs::Ani_siwangdaodi) return;
+    if (_aniName == curAniName && !_isQz) return;
+    curAniName = _aniName;
+    SkeletonAnimation* skeleton = spineAni.Get();
+    if (skeleton && skeleton->skeleton.valid()) skeleton->state().SetAnimation(0, _aniName, _isLoop);
+}
+
+void BaseRole::PlayAnimation(const std::string& p_aniName, bool p_isLoop,
+                             std::function<void(const std::string&)> p_callback) {
+    _spineAniCallBack = std::move(p_callback);
+    PlayAnimation(p_aniName, p_isLoop, false);
+}
+
+void BaseRole::ResetAniToDaiji(bool _isQZ) {
+    const bool dead = baseMapItem && baseMapItem->isDie;
+    if (dead && curAniName == BaseConfigs::Ani_siwangdaodi) return;
+    if (!_isQZ && (curAniName == BaseConfigs::Ani_beigongji || curAniName == BaseConfigs::Ani_siwangdaodi)) return;
+    GameEquipSkill* equip = GameEquipSkill::GetInstance();
+    if (equip && equip->cur_EquipmentType == GameEquipSkill::EquipmentType::Shield) Show_daoJuDun_start();
+    else PlayAnimation(BaseConfigs::Ani_daiji, true, false);
+}
+
+void BaseRole::SpineAniCallBack(const std::string& _completed) {
+    if (_spineAniCallBack) _spineAniCallBack(_completed);
+    for (int k = 1; k <= 3; ++k) {
+        const std::string strike = "putong3lian_" + std::to_string(k);
+        if (_completed == strike + "_1") return PlayAnimation(strike + "_2", false, false);
+        if (_completed == strike + "_3") return ResetAniToDaiji(false);
+    }
+    if (_completed == "daoju_jian_1") PlayAnimation("daoju_jian_2", true, false);
+    else if (_completed == "daoju_jian_3") ResetAniToDaiji(false);
+    else if (_completed == "daoju_dun_1") PlayAnimation("daoju_dun_2", true, false);
+    else if (_completed == "daoju_dun_3" && !Configs().list_curSelect.empty())
+        PlayAnimation(BaseConfigs::Ani_gongjizhunbei, true, false);
+    else if (_completed == "daoju_dun_3") ResetAniToDaiji(false);
+    else if (_completed == BaseConfigs::Ani_beigongji || _completed == BaseConfigs::Ani_jinruhuamian)
+        ResetAniToDaiji(true);
+}
+
+void BaseRole::Change_direction(int _targetWide, int _selfWide) {
+    const Vector3 scale = transform()->localScale();
+    if (_targetWide < _selfWide && scale.x != -1) transform()->SetLocalScale(left_scale);
+    else if (_selfWide < _targetWide && scale.x != 1) transform()->SetLocalScale(right_scale);
+}
+
+void BaseRole::ResetOrder(int _order) {
+    const int order = _order == -10 && baseMapItem ? baseMapItem->CalculateOrder() + 2 : _order;
+    if (SkeletonAnimation* skeleton = spineAni.Get()) skeleton->SetSortingOrder(order);
+    for (SpriteRenderer* sprite : GetComponentsInChildren<SpriteRenderer>(true))
+        if (sprite->gameObject() != gameObject()) sprite->sortingOrder = order;
+    if (Configs().gameType != BaseConfigs::GameType::PVP_PWS_1V1) return;
+    if (SkeletonAnimation* head = head_tab.Get()) head->SetSortingOrder(order + 1);
+    if (GameObject* plate = foundation.Get())
+        if (auto* sprite = plate->GetComponent<SpriteRenderer>()) sprite->sortingOrder = order - 1;
+}
+
+void BaseRole::Show_jinruhuamian() {
+    BaseConfigs::PlaySound("appear_lead");
+    PlayAnimation(BaseConfigs::Ani_jinruhuamian, false, false);
+}
+
+void BaseRole::ChangeEquipInitialSkinName(const std::string& _skinName) {
+    SkeletonAnimation* skeleton = spineAni.Get();
+    if (!skeleton) return;
+    std::string skin = _skinName;
+    if (_skinName == "-1") {
+        GameEquipSkill* equip = GameEquipSkill::GetInstance();
+        if (!equip || equip->cur_EquipID == 0) return;
+        skin = "equip_" + std::to_string(equip->cur_EquipID);
+        if (skeleton->skeleton.initialSkinName == skin) return;
+    }
+    skeleton->skeleton.initialSkinName = skin;
+    skeleton->skeleton.Initialize(true);
+    SpineAddComEvent();
+}
+
+void BaseRole::Show_daoJuJian_start() {
+    ChangeEquipInitialSkinName("-1");
+    PlayAnimation("daoju_jian_1", false, false);
+}
+void BaseRole::Show_daoJuJian_end() { PlayAnimation("daoju_jian_3", false, false); }
+void BaseRole::Show_daoJuDun_start() {
+    ChangeEquipInitialSkinName("-1");
+    PlayAnimation("daoju_dun_1", false, false);
+}
+void BaseRole::Show_daoJuDun_end() { PlayAnimation("daoju_dun_3", false, false); }
+
+// --- selection --------------------------------------------------------------------------------------
 
 void BaseRole::MouseChoose() {
     if (isSelect) {
         RelieveSelectThis(true);
         return;
     }
-    auto& configs = BaseConfigs::GetInstance();
-    if (!configs.DetectionIsCanMouseChoose(high, wide, BaseConfigs::MapType_Player, BaseConfigs::PtEnemyType::Default,
-                                           1))
+    auto& cfg = Configs();
+    if (!cfg.DetectionIsCanMouseChoose(high, wide, BaseConfigs::MapType_Player, BaseConfigs::PtEnemyType::Default, 1))
         return;
-    if (GameObject* last = configs.lastSelectObj.Get())
+    if (GameObject* last = cfg.lastSelectObj.Get())
         if (auto* cell = last->GetComponent<BaseMapItem>()) cell->LastSelected();
     SelectThis(true);
 }
 
 void BaseRole::SelectThis(bool _isAddList) {
-    auto& configs = BaseConfigs::GetInstance();
+    auto& cfg = Configs();
     isSelect = true;
-    if (baseMapItem && baseMapItem->isHaveKey) configs.ShowKeyBoxHp(true);
-    configs.SelectGameTarget(BaseConfigs::MapType_Player, gameObject(), _isAddList, -1);
-    if (_isAddList) selectIndex = static_cast<int>(configs.list_curSelect.size()) - 1;
+    if (baseMapItem && baseMapItem->isHaveKey) cfg.ShowKeyBoxHp(true);
+    cfg.SelectGameTarget(BaseConfigs::MapType_Player, gameObject(), _isAddList, -1);
+    if (_isAddList) selectIndex = static_cast<int>(cfg.list_curSelect.size()) - 1;
 }
 
 void BaseRole::RelieveSelectThis(bool _isInitiative) {
@@ -42,11 +201,11 @@ void BaseRole::RelieveSelectThis(bool _isInitiative) {
         CutPathBackToThis();
         return;
     }
-    auto& configs = BaseConfigs::GetInstance();
-    configs.Change_reduceAtk(1);
+    auto& cfg = Configs();
+    cfg.Change_reduceAtk(1);
     isSelect = false;
     LastSelected();
-    configs.Remove_list_curSelect_item(gameObject());
+    cfg.Remove_list_curSelect_item(gameObject());
     ResetAniToDaiji(false);
 }
 
@@ -54,18 +213,9 @@ void BaseRole::RelieveSelectThis() {
     GameEquipSkill* equip = GameEquipSkill::GetInstance();
     const bool equipInUse = equip && equip->cur_EquipID != 0;
     if (equipInUse) equip->UseEquip_ToRelieveAll();
-    BaseConfigs::GetInstance().NoSelectGameTargetChange(nullptr, !equipInUse);
+    Configs().NoSelectGameTargetChange(nullptr, !equipInUse);
 }
 
-void BaseRole::PlayAnimation(const std::string& _aniName, bool _isLoop, bool _isQz) {
-    (void)_isLoop;
-    if (curAniName == BaseConfigs::Ani_siwangdaodi) return;
-    if (_aniName == curAniName && !_isQz) return;
-    curAniName = _aniName;
-}
-
-void BaseRole::ResetAniToDaiji(bool _isQZ) {
-    if (curAniName == BaseConfigs::Ani_siwangdaodi) return;
-    if (!_isQZ && curAniName == BaseConfigs::Ani_beigongji) return;
-    PlayAnimation(BaseConfigs::Ani_daiji, true, false);
+void BaseRole::ShakeCamera(float _time) const {
+    if (auto* rig = Configs().cameraCtrl.Get()) rig->ShowScreenShake(_time);
 }

@@ -23,5 +23,12 @@ public:
     virtual void UseEquip_ToSelect(GameObject* _obj) { (void)_obj; }
     virtual void UseEquip_ToRelieveAll() {}
     virtual void UseEquip_AtkEnd() {}
+    virtual bool UseEquip_ToAtk() { return false; }
     virtual bool IsUseGetHurtEquip() { return false; }
+    virtual void GameStartUseEquip() {}
+    // True when a start-of-level skill runs (it then starts the boss's first strike itself).
+    virtual bool AwakeGame() { return false; }
+    virtual void GameGetHurtUseEquip() {}
+    // True when the equipment blocks a hit on the hero.
+    virtual bool GetHurt() { return false; }
 };

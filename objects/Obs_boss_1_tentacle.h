@@ -8,4 +8,5 @@ public:
     int lastWide = 0;
     virtual void GetHurt(int _hurt) { (void)_hurt; }
     virtual void ResetOrder() {}
+    virtual bool IsCanGetHW() { return false; }
 };

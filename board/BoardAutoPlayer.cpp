@@ -1,0 +1,76 @@
+#include "board/BoardAutoPlayer.h"
+
+#include <cstdlib>
+
+#include "board/BaseConfigs.h"
+#include "board/BaseMapItem.h"
+#include "board/BaseRole.h"
+#include "level/GameUICtrl.h"
+#include "objects/Obs_endPoint.h"
+#include "objects/Obs_enemy.h"
+
+namespace {
+using Cfg = BaseConfigs;
+using Cell = BoardAutoPlayer::Cell;
+
+struct Search {
+    const Cfg& cfg;
+    std::vector<Cell> path;
+    std::vector<Cell> best;
+    std::vector<Cell> bestToDoor;
+    std::vector<std::vector<bool>> used;
+    int budget = 20000;
+
+    int Colour(int h, int w) const {
+        GameObject* obj = cfg.MapObjectAt(h, w);
+        auto* enemy = obj && cfg.mapArray[h][w] == Cfg::MapType_Enemy_Pt ? obj->GetComponent<Obs_enemy>() : nullptr;
+        return enemy ? static_cast<int>(enemy->enemyType) : 0;
+    }
+    static bool Near(const Cell& a, int h, int w) { return std::abs(a[0] - h) <= 1 && std::abs(a[1] - w) <= 1; }
+
+    void Grow(const Cell& from, int colour, const Cell& door) {
+        if (--budget < 0) return;
+        if (path.size() > best.size()) best = path;
+        if (door[0] >= 0 && Near(from, door[0], door[1]) && path.size() + 1 > bestToDoor.size()) {
+            bestToDoor = path;
+            bestToDoor.push_back(door);
+        }
+        for (int dh = -1; dh <= 1; ++dh)
+            for (int dw = -1; dw <= 1; ++dw) {
+                const int h = from[0] + dh, w = from[1] + dw;
+                if ((dh == 0 && dw == 0) || !cfg.IsInsideBoard(h, w) || used[h][w]) continue;
+                const int c = Colour(h, w);
+                if (c == 0 || (colour != 0 && c != colour)) continue;
+                used[h][w] = true;
+                path.push_back({h, w});
+                Grow({h, w}, c, door);
+                path.pop_back();
+                used[h][w] = false;
+            }
+    }
+};
+}  // namespace
+
+std::vector<Cell> BoardAutoPlayer::ChoosePath() const {
+    const auto& cfg = BaseConfigs::GetInstance();
+    BaseRole* hero = cfg.baseRole.Get();
+    if (!hero || cfg.mapArray.empty()) return {};
+    Cell door{-1, -1};
+    Obs_endPoint* exit = cfg.endPointCtrl.Get();
+    if (exit && exit->isOpen && exit->baseMapItem) door = {exit->baseMapItem->high, exit->baseMapItem->wide};
+    Search search{cfg, {}, {}, {}, std::vector<std::vector<bool>>(cfg.mapArray.size(), std::vector<bool>(7, false))};
+    search.Grow({hero->high, hero->wide}, 0, door);
+    return search.bestToDoor.empty() ? search.best : search.bestToDoor;
+}
+
+void BoardAutoPlayer::Update() {
+    auto& cfg = BaseConfigs::GetInstance();
+    GameUICtrl* ui = cfg.gameUICtrl.Get();
+    BaseRole* hero = cfg.baseRole.Get();
+    if (!ui || !hero || cfg.isPause() || !cfg.isCanCtrlRole || cfg.isGameEnd || hero->isAtking) return;
+    if (!cfg.list_curSelect.empty()) cfg.NoSelectGameTargetChange(nullptr, true);
+    for (const Cell& cell : ChoosePath())
+        ui->ChooseAtWorld(ui->CellTouchPoint(cell[0], cell[1]), false);
+    ++turnsPlayed;
+    ui->Btn_yesStepClick();
+}

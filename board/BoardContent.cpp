@@ -1,0 +1,65 @@
+#include "board/BoardContent.h"
+
+#include <algorithm>
+
+BoardContent& BoardContent::Get() {
+    static BoardContent content;
+    static bool initialised = false;
+    if (!initialised) {
+        initialised = true;
+        content.Clear();
+    }
+    return content;
+}
+
+void BoardContent::Clear(int _savedHp) {
+    levels.clear();
+    obsLayers.clear();
+    enemyLayers.clear();
+    randomEnemyLayers.clear();
+    heroes.clear();
+    useHeroId = 3001;
+    localHeroHp = _savedHp;
+    getHeroHp = [this] { return localHeroHp; };
+    removeHeroHp = [this](int n) { localHeroHp = std::max(0, localHeroHp - n); };
+    addHeroHp = [this](int n) { localHeroHp += n; };
+    playSound = nullptr;
+    chargeLevelFee = nullptr;
+    propRowItemId = nullptr;
+}
+
+const Level_ReadConfigs* BoardContent::LevelRow(int _level) const {
+    auto it = levels.find(_level);
+    return it == levels.end() ? nullptr : &it->second;
+}
+
+const BoardContent::Grid* BoardContent::ObsLayer(int _level) const {
+    auto it = obsLayers.find(_level);
+    return it == obsLayers.end() ? nullptr : &it->second;
+}
+
+const BoardContent::Grid* BoardContent::EnemyLayer(int _level, bool _random) const {
+    if (_random) {
+        auto it = randomEnemyLayers.find(_level);
+        if (it != randomEnemyLayers.end()) return &it->second;
+    }
+    auto it = enemyLayers.find(_level);
+    return it == enemyLayers.end() ? nullptr : &it->second;
+}
+
+BoardContent::HeroRow BoardContent::Hero(int _heroId) const {
+    auto it = heroes.find(_heroId);
+    return it == heroes.end() ? HeroRow{} : it->second;
+}
+
+int BoardContent::HeroHp() const { return getHeroHp ? getHeroHp() : 0; }
+void BoardContent::RemoveHeroHp(int _num) const {
+    if (removeHeroHp) removeHeroHp(_num);
+}
+void BoardContent::AddHeroHp(int _num) const {
+    if (addHeroHp) addHeroHp(_num);
+}
+
+// The core's tables and save manager are not part of the build yet; until they are, content comes
+// from whoever fills it (the tests, or the level launcher's packaged fallback).
+bool BoardContent::UseCoreTables() { return false; }

@@ -1,0 +1,61 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/Level_ReadConfigs.h"
+
+// What the board reads of the application core: level rows, board layers, the hero table, the
+// ordinary enemy's attack cells and the hero's saved hit points, and the board's sounds. The core's
+// tables and save manager fill it at start-up (UseCoreTables); tests fill it with small fixtures.
+// Everything the board asks of the core goes through here, in one place.
+class BoardContent {
+public:
+    using Grid = std::vector<std::vector<int>>;
+
+    struct HeroRow {
+        int hp = 5;
+        int hpPvp = 5;
+        int skillId = 0;
+        std::string spineName = "hero_3001";
+    };
+
+    static BoardContent& Get();
+
+    std::map<int, Level_ReadConfigs> levels;
+    std::map<int, Grid> obsLayers;
+    std::map<int, Grid> enemyLayers;
+    std::map<int, Grid> randomEnemyLayers;
+    std::map<int, HeroRow> heroes;
+    // Attack cells of the ordinary enemy as [row offset, column offset] (the elite table's row 5000).
+    std::vector<std::vector<int>> enemyAtkRange{{-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
+                                                {0, 1},   {1, -1},  {1, 0},  {1, 1}};
+    int useHeroId = 3001;
+
+    // The saved hit points of the hero in use; by default kept here (no save manager).
+    std::function<int()> getHeroHp;
+    std::function<void(int)> removeHeroHp;
+    std::function<void(int)> addHeroHp;
+    std::function<void(const std::string&)> playSound;
+    // Takes the level's fee at the end of the first turn.
+    std::function<void()> chargeLevelFee;
+    std::function<int(int)> propRowItemId;
+
+    const Level_ReadConfigs* LevelRow(int _level) const;
+    const Grid* ObsLayer(int _level) const;
+    // The enemy layer a run uses: the random one when the level asks for it and has one.
+    const Grid* EnemyLayer(int _level, bool _random) const;
+    HeroRow Hero(int _heroId) const;
+    int HeroHp() const;
+    void RemoveHeroHp(int _num) const;
+    void AddHeroHp(int _num) const;
+
+    // Back to no content and the local hit-point store of `_savedHp`.
+    void Clear(int _savedHp = 5);
+    // Fills everything from the core's tables and save manager, when they are built in.
+    static bool UseCoreTables();
+
+private:
+    int localHeroHp = 5;
+};

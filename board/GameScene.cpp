@@ -1,0 +1,63 @@
+#include "board/GameScene.h"
+
+#include "board/BaseMapItem.h"
+#include "board/BaseRole.h"
+#include "board/BoardAutoPlayer.h"
+#include "board/CameraOrthographicSize.h"
+#include "board/MapCtrl.h"
+#include "board/PathArrowCtrl.h"
+#include "board/PathArrowItem.h"
+#include "engine/object/SceneManager.h"
+#include "engine/render2d/Camera.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "level/GameUICtrl.h"
+#include "objects/Obj_fragment.h"
+#include "objects/Obj_sw_tx.h"
+#include "objects/Obs_boss.h"
+#include "objects/Obs_box.h"
+#include "objects/Obs_endPoint.h"
+#include "objects/Obs_enemy.h"
+#include "objects/Obs_enemy_elite.h"
+#include "objects/Obs_wall.h"
+
+namespace {
+void BuildGameScene() {
+    GameObject* rig = GameObject::Create("CameraRig");
+    GameObject* camObj = GameObject::Create("Main Camera", rig);
+    camObj->tag = "MainCamera";
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->backgroundColor = Color::FromBytes(0x1D, 0x2D, 0x50);
+    cam->cullingMask = ~(1u << 5);
+    rig->AddComponent<CameraOrthographicSize>();
+    GameObject::Create("Paths")->AddComponent<PathArrowCtrl>();
+    GameObject* others = GameObject::Create("MapOthers");
+    GameObject::Create("lxtipsPar", others);
+    BaseConfigs::GetInstance().MapOthers = others;
+    GameObject* board = GameObject::Create("MapCtrl");
+    board->AddComponent<MapCtrl>();
+    if (BaseConfigs::GetInstance().gameType != BaseConfigs::GameType::Default) GameUICtrl::Open();
+    if (BoardAutoPlayer::enabled) board->AddComponent<BoardAutoPlayer>();
+}
+}  // namespace
+
+void GameScene::RegisterComponents() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    ComponentRegistry::Register<BaseMapItem>("BaseMapItem");
+    ComponentRegistry::Register<BaseRole>("BaseRole");
+    ComponentRegistry::Register<PathArrowItem>("PathArrowItem");
+    ComponentRegistry::Register<Obs_enemy>("Obs_enemy");
+    ComponentRegistry::Register<Obs_enemy_elite>("Obs_enemy_elite");
+    ComponentRegistry::Register<Obs_box>("Obs_box");
+    ComponentRegistry::Register<Obs_wall>("Obs_wall");
+    ComponentRegistry::Register<Obs_boss>("Obs_boss");
+    ComponentRegistry::Register<Obs_endPoint>("Obs_endPoint");
+    ComponentRegistry::Register<Obj_fragment>("Obj_fragment");
+    ComponentRegistry::Register<Obj_sw_tx>("Obj_sw_tx");
+}
+
+void GameScene::Register() {
+    RegisterComponents();
+    SceneManager::RegisterScene("GameScene", [](Scene&) { BuildGameScene(); });
+}

@@ -1,0 +1,14 @@
+#include "board/LevelLauncher.h"
+
+#include "board/BaseConfigs.h"
+#include "board/BoardAutoPlayer.h"
+#include "board/BoardContent.h"
+#include "board/GameScene.h"
+#include "engine/log/Log.h"
+
+void LevelLauncher::Start(int _level, bool _autoplay) {
+    GameScene::Register();
+    if (!BoardContent::UseCoreTables()) Log::Warning("board: the core's tables are not built in; the level has no content");
+    BoardAutoPlayer::enabled = _autoplay;
+    BaseConfigs::GetInstance().InitGame(_level, true, BaseConfigs::GameType::LevelMode);
+}

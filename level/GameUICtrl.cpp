@@ -1,0 +1,165 @@
+// The level screen's controller: board touch, attack button and the turn's feedback.
+#include "level/GameUICtrl.h"
+
+#include <cmath>
+
+#include "board/BaseConfigs.h"
+#include "board/BaseMapItem.h"
+#include "board/BaseRole.h"
+#include "board/CameraOrthographicSize.h"
+#include "board/MapCtrl.h"
+#include "engine/input/Input.h"
+#include "engine/render2d/Camera.h"
+#include "objects/GameEquipSkill.h"
+
+namespace {
+using Cfg = BaseConfigs;
+Cfg& Configs() { return BaseConfigs::GetInstance(); }
+}  // namespace
+
+void GameUICtrl::Awake() {
+    auto& cfg = Configs();
+    cfg.gameUICtrl = this;
+    cfg.MapOthers = GameObject::Find("MapOthers");
+    cfg.isPause(true);
+    cfg.isCanCtrlRole = false;
+    Build();
+    if (CameraOrthographicSize* rig = cfg.cameraCtrl.Get()) rig->Reset_orthographicSize();
+}
+
+void GameUICtrl::Start() { ShowLevelStartBg(); }
+
+// No tutorial overlay exists yet: the step hands control straight back to the player.
+void GameUICtrl::StartShowTeach(float _showID) {
+    (void)_showID;
+    curGameTeachID = 0;
+    Configs().isCanCtrlRole = true;
+}
+
+void GameUICtrl::DoStartGame() {
+    if (MapCtrl* board = Configs().mapCtrl.Get()) {
+        board->NoneCreatEnemy();
+        board->GameStartShowRole();
+        board->InitMapTypeObj_Key();
+    }
+    HideBanner();
+    CancelInvoke();
+}
+
+// --- board touch ------------------------------------------------------------------------------------
+
+void GameUICtrl::Update() {
+    const bool down = Input::GetMouseButton(0);
+    if (!down) {
+        touching = false;
+        curInputMapObj = nullptr;
+        return;
+    }
+    DoChooseTarget(Input::mousePosition(), touching);
+    touching = true;
+}
+
+void GameUICtrl::DoChooseTarget(const Vector2& _mousePos, bool _isMove) {
+    Camera* cam = Camera::main();
+    if (!cam) return;
+    ChooseAtWorld(cam->ScreenToWorldPoint(Vector3(_mousePos.x, _mousePos.y, 0)), _isMove);
+}
+
+void GameUICtrl::ChooseAtWorld(const Vector3& _world, bool _isMove) {
+    auto& cfg = Configs();
+    if (cfg.isPause() || !cfg.isCanCtrlRole) return;
+    GameEquipSkill* equip = GameEquipSkill::GetInstance();
+    if (equip && equip->cur_EquipID != 0 && equip->canSelectObjMaxNumber == 0) return;
+    for (int h = 0; h < static_cast<int>(cfg.mapObjects.size()); ++h)
+        for (int w = 0; w < static_cast<int>(cfg.mapObjects[h].size()); ++w) {
+            GameObject* obj = cfg.MapObjectAt(h, w);
+            BaseMapItem* cell = obj && obj->activeInHierarchy() ? obj->GetComponent<BaseMapItem>() : nullptr;
+            if (!cell) continue;
+            const Vector3 at(static_cast<float>(w), static_cast<float>(cfg.map_allHigh - h), 0);
+            const float lift = Cfg::IsCenterBottom(cell->mapType) ? 0.5f : 0.0f;
+            if (!DetectionMouseDownInObj(at, lift, 0.42f, _world)) continue;
+            if (_isMove && curInputMapObj.Get() == obj) return;
+            curInputMapObj = obj;
+            cell->MouseChoose(_isMove);
+            return;
+        }
+}
+
+Vector3 GameUICtrl::CellTouchPoint(int _high, int _wide) const {
+    const auto& cfg = Configs();
+    GameObject* obj = cfg.MapObjectAt(_high, _wide);
+    BaseMapItem* cell = obj ? obj->GetComponent<BaseMapItem>() : nullptr;
+    const float lift = cell && Cfg::IsCenterBottom(cell->mapType) ? 0.5f : 0.0f;
+    return Vector3(static_cast<float>(_wide), static_cast<float>(cfg.map_allHigh - _high) + lift, 0);
+}
+
+bool GameUICtrl::DetectionMouseDownInObj(const Vector3& _objPos, float _y, float _areaNum,
+                                         const Vector3& _touch) const {
+    const bool hit = std::fabs(_touch.x - _objPos.x) <= _areaNum && std::fabs(_touch.y - (_objPos.y + _y)) <= _areaNum;
+    GameEquipSkill* equip = GameEquipSkill::GetInstance();
+    if (hit && equip && equip->cur_EquipID != 0 && equip->canSelectObjMaxNumber == 1)
+        Configs().NoSelectGameTargetChange(nullptr, false);
+    return hit;
+}
+
+void GameUICtrl::Btn_yesStepClick() {
+    auto& cfg = Configs();
+    if (cfg.isPVP_opponentRound || cfg.isPause() || !cfg.isCanCtrlRole) return;
+    GameEquipSkill* equip = GameEquipSkill::GetInstance();
+    if (equip && equip->UseEquip_ToAtk()) return;
+    BaseRole* hero = cfg.baseRole.Get();
+    if (!hero) return;
+    if (cfg.list_curSelect.empty()) {
+        // Skipping the attack ends the turn.
+        cfg.isCanCtrlRole = false;
+        cfg.RoleAtkCallBack();
+        return;
+    }
+    cfg.AddGameSuccessNumber(7, static_cast<int>(cfg.list_curSelect.size()), false);
+    if (cfg.gameType == Cfg::GameType::PVP_PWS_1V1) cfg.curRoleAtk = cfg.curSelectAtk;
+    if (MapCtrl* board = cfg.mapCtrl.Get()) board->HideDangerUnit();
+    hero->DoAtk();
+}
+
+// --- path feedback -------------------------------------------------------------------------------------
+
+void GameUICtrl::ChooseTargetShow(const Vector3& _v3, int _reduceAtk, bool _isQzLast) {
+    (void)_reduceAtk;
+    (void)_isQzLast;
+    auto& cfg = Configs();
+    MapCtrl* board = cfg.mapCtrl.Get();
+    if (!isChooseTargetShown) {
+        isChooseTargetShown = true;
+        if (board) board->CreatPaths();
+    } else if (board) {
+        board->DetectionNeedRecover_paths();
+    }
+    ShowAtkValueAt(_v3, cfg.curSelectAtk);
+}
+
+void GameUICtrl::HideChooseTargetShow(bool _isDestroyPaths) {
+    isChooseTargetShown = false;
+    if (GameObject* badge = atkBadge.Get()) badge->SetActive(false);
+    if (_isDestroyPaths)
+        if (MapCtrl* board = Configs().mapCtrl.Get()) board->RecoverPaths();
+}
+
+void GameUICtrl::AddProp(int _mapType, int _num, int _high, int _wide, int _gemType, bool _isKeyBosReward) {
+    (void)_high;
+    (void)_wide;
+    (void)_gemType;
+    auto& cfg = Configs();
+    cfg.Add_gameGetPropDic(_mapType, _num);
+    if (_isKeyBosReward) cfg.Add_gameGetPropDic_keyBox(_mapType, _num);
+    else cfg.Add_gameGetPropDic_other(_mapType, _num);
+}
+
+void GameUICtrl::ShowFlashingRed() {
+    FlashRed();
+    if (CameraOrthographicSize* rig = Configs().cameraCtrl.Get()) rig->ShowScreenShake(0.5f);
+}
+
+void GameUICtrl::ShowGameEnd(bool _isSuccess) {
+    Configs().isGameSuccess = _isSuccess;
+    ShowEndPanel(_isSuccess);
+}

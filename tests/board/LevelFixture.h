@@ -1,0 +1,114 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "board/BaseConfigs.h"
+#include "board/BaseRole.h"
+#include "board/BoardAutoPlayer.h"
+#include "board/BoardContent.h"
+#include "board/GameScene.h"
+#include "board/MapCtrl.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/random/Random.h"
+#include "engine/render2d/Camera.h"
+#include "engine/time/Time.h"
+#include "level/GameUICtrl.h"
+#include "objects/Obs_endPoint.h"
+
+// A whole level in the board scene, headless at 60 Hz with a fixed seed: an open board with the
+// hero at the bottom centre, an enemy layer of five colours, a kill goal of `goal`.
+class LevelTest : public ::testing::Test {
+protected:
+    BaseConfigs& cfg = BaseConfigs::GetInstance();
+    BoardContent& content = BoardContent::Get();
+    static constexpr int kLevel = 5;
+
+    void SetUp() override {
+        Engine::Reset();
+        Random::InitState(7);
+        HeadlessBackend::Init(540, 960);
+        content.Clear(50);
+        BoardAutoPlayer::enabled = false;
+    }
+    void TearDown() override { Engine::Reset(); }
+
+    void MakeLevel(int goal, std::vector<float> anger) {
+        Level_ReadConfigs row;
+        row.id = kLevel;
+        row.key_pos = {-1};
+        row.condition_1 = -1;
+        row.condition_2 = {{-1, 0, 0, 0}};
+        row.basic_task = {{1, goal}};
+        row.sp_task = {{-1}};
+        row.enemy_anger = std::move(anger);
+        row.useScene = 1;
+        row.boss_id = -1;
+        content.levels[kLevel] = row;
+        BoardContent::Grid obs(7, std::vector<int>(7, 0));
+        obs[6][3] = 1000;
+        content.obsLayers[kLevel] = obs;
+        BoardContent::Grid enemy;
+        for (int r = 0; r < 12; ++r) {
+            enemy.emplace_back();
+            for (int c = 0; c < 7; ++c) enemy.back().push_back(5001 + (r * 3 + c * 2 + (r * c) % 3) % 5);
+        }
+        content.enemyLayers[kLevel] = enemy;
+    }
+
+    void StartLevel() {
+        GameScene::Register();
+        cfg.InitGame(kLevel, true, BaseConfigs::GameType::LevelMode);
+        Step();
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) HeadlessBackend::Step(1.0f / 60.0f);
+    }
+    // Steps until `done` holds; false after `seconds` of game time without it.
+    bool RunUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+    bool PlayerMayAct() const {
+        BaseRole* hero = cfg.baseRole.Get();
+        return cfg.isCanCtrlRole && !cfg.isPause() && hero && !hero->isAtking;
+    }
+    GameUICtrl* Ui() const { return cfg.gameUICtrl.Get(); }
+    // A finger on the object of a cell: down on the first, dragged over the rest.
+    void Touch(int high, int wide, bool first) {
+        const Vector3 screen = Camera::main()->WorldToScreenPoint(Ui()->CellTouchPoint(high, wide));
+        if (first) Input::PointerDown(Vector2(screen.x, screen.y));
+        else Input::PointerMove(Vector2(screen.x, screen.y));
+        Step();
+    }
+    void Release() {
+        Input::PointerUp(Vector2(0, 0));
+        Step();
+    }
+    std::vector<BoardAutoPlayer::Cell> ChoosePath() {
+        if (!planner) {
+            GameObject* go = GameObject::Create("planner");
+            planner = go->AddComponent<BoardAutoPlayer>();
+            planner->SetEnabled(false);
+        }
+        return planner->ChoosePath();
+    }
+    int Kills() const {
+        auto it = cfg.dic_curSuccessNumber.find(1);
+        return it == cfg.dic_curSuccessNumber.end() ? 0 : it->second;
+    }
+    int EmptyCells() const {
+        int empty = 0;
+        for (int h = 1; h < cfg.map_allHigh; ++h)
+            for (int w = 0; w < cfg.map_allWide; ++w) empty += cfg.mapArray[h][w] == 0;
+        return empty;
+    }
+
+    BoardAutoPlayer* planner = nullptr;
+};

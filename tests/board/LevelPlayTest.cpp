@@ -1,0 +1,96 @@
+#include "LevelFixture.h"
+
+#include <filesystem>
+
+#include "board/BaseMapItem.h"
+
+class LevelPlayTest : public LevelTest {};
+
+TEST_F(LevelPlayTest, BoardIsBuiltAndFilledAtTheStart) {
+    MakeLevel(8, {0, 0, 1, 0, 0, 0});
+    StartLevel();
+    EXPECT_EQ(cfg.mapArray[0][3], BaseConfigs::MapType_EndPoint);
+    EXPECT_EQ(cfg.mapArray[7][3], BaseConfigs::MapType_Player);
+    EXPECT_FALSE(cfg.isCanCtrlRole);
+    ASSERT_TRUE(RunUntil([&] { return PlayerMayAct(); }, 10));
+    EXPECT_EQ(EmptyCells(), 0);
+    EXPECT_EQ(cfg.list_curLevelEnemyHaveType.size(), 5u);
+    EXPECT_TRUE(cfg.baseRole->gameObject()->activeSelf());
+    EXPECT_EQ(Ui()->HpText(), "HP 50/5");
+}
+
+// Links by touch, walks, counts kills, lets the angry enemies act, settles and refills, opens the
+// door when the goal is met and wins through it.
+TEST_F(LevelPlayTest, TouchedPathsAreWalkedUntilTheDoorOpensAndTheHeroWins) {
+    MakeLevel(8, {0, 0, 1, 0, 0, 0});
+    StartLevel();
+    ASSERT_TRUE(RunUntil([&] { return PlayerMayAct(); }, 10));
+    Obs_endPoint* door = cfg.endPointCtrl.Get();
+    ASSERT_NE(door, nullptr);
+    int turns = 0;
+    int angerSeen = 0;
+    while (!cfg.isGameEnd && turns < 20) {
+        auto path = ChoosePath();
+        ASSERT_FALSE(path.empty());
+        const bool toDoor = cfg.mapArray[path.back()[0]][path.back()[1]] == BaseConfigs::MapType_EndPoint;
+        for (size_t i = 0; i < path.size(); ++i) {
+            Touch(path[i][0], path[i][1], i == 0);
+            EXPECT_EQ(cfg.list_curSelect.size(), i + 1);
+            if (!toDoor || i + 1 < path.size()) {
+                EXPECT_EQ(cfg.curSelectAtk, static_cast<int>(i + 1));
+                EXPECT_EQ(Ui()->AtkText(), std::to_string(i + 1));
+            }
+        }
+        Release();
+        const int killsBefore = Kills();
+        const auto queuesBefore = cfg.mapCtrl->MapData_Enemy_RowIndexList;
+        Ui()->Btn_yesStepClick();
+        EXPECT_TRUE(cfg.baseRole->isAtking);
+        if (toDoor) break;
+        ASSERT_TRUE(RunUntil([&] { return PlayerMayAct(); }, 20));
+        ++turns;
+        EXPECT_EQ(Kills(), killsBefore + static_cast<int>(path.size()));
+        EXPECT_EQ(cfg.baseRole->high, path.back()[0]);
+        EXPECT_EQ(cfg.baseRole->wide, path.back()[1]);
+        EXPECT_EQ(EmptyCells(), 0);
+        EXPECT_NE(cfg.mapCtrl->MapData_Enemy_RowIndexList, queuesBefore);
+        EXPECT_EQ(cfg.baseRole->hp, content.HeroHp());
+        angerSeen += static_cast<int>(cfg.list_doAnger.size());
+        EXPECT_EQ(door->isOpen, Kills() >= 8);
+    }
+    EXPECT_TRUE(door->isOpen);
+    EXPECT_GT(angerSeen, 0);
+    ASSERT_TRUE(RunUntil([&] { return Ui()->IsGameEndShown(); }, 20));
+    EXPECT_TRUE(cfg.isGameSuccess);
+    EXPECT_EQ(cfg.baseRole->high, 0);
+}
+
+// The hero with one hit point skips its turns among angry enemies until a strike kills it; the
+// loss shows at the next turn start.
+TEST_F(LevelPlayTest, HeroWithoutHitPointsLosesAtTheNextTurnStart) {
+    content.Clear(1);
+    MakeLevel(100, {0, 0, 0, 0, 0, 1});
+    StartLevel();
+    ASSERT_TRUE(RunUntil([&] { return PlayerMayAct(); }, 10));
+    for (int turn = 0; turn < 10 && !Ui()->IsGameEndShown(); ++turn) {
+        Ui()->Btn_yesStepClick();
+        RunUntil([&] { return PlayerMayAct() || Ui()->IsGameEndShown(); }, 20);
+    }
+    EXPECT_TRUE(Ui()->IsGameEndShown());
+    EXPECT_FALSE(cfg.isGameSuccess);
+    EXPECT_TRUE(cfg.baseRole->baseMapItem->isDie);
+    EXPECT_EQ(content.HeroHp(), 0);
+}
+
+TEST_F(LevelPlayTest, SnapshotOfALinkedPathMidLevel) {
+    MakeLevel(30, {0, 0, 1, 0, 0, 0});
+    StartLevel();
+    ASSERT_TRUE(RunUntil([&] { return PlayerMayAct(); }, 10));
+    auto path = ChoosePath();
+    for (size_t i = 0; i < path.size(); ++i) Touch(path[i][0], path[i][1], i == 0);
+    Step(20);
+    ASSERT_TRUE(Ui()->IsAtkValueShown());
+    const std::string file = ::testing::TempDir() + "board_mid_level.png";
+    ASSERT_TRUE(HeadlessBackend::Snapshot(file));
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
