@@ -1,9 +1,6 @@
 #include "core/ui/ToggleStateCustom.h"
 
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Template.h"
-
-REGISTER_COMPONENT(ToggleStateCustom);
 
 void ToggleStateCustom::Awake() {
     if (!toggle) toggle = GetComponent<Toggle>();

@@ -3,30 +3,31 @@
 #include <string>
 
 #include "core/ui/AlertWindowData.h"
-#include "engine/object/Component.h"
-#include "engine/object/Ref.h"
+#include "core/ui/UIBase.h"
+#include "core/ui/UI_AlertWindowBase.h"
 
-namespace DiruRori {
-
-// Minimal stand-in for the alert window until the UI framework lands: it opens
-// "UIPrefabs/UI_AlertWindow" through the panel manager and holds the alert's data, or hands the
-// alert to the application object's queue while another alert is open.
-class UI_AlertWindow : public Component {
+// The alert window: a modal question with a message and the buttons "no" and "yes", where "yes"
+// runs an action. Alerts requested while one is open wait in the application object's queue.
+class UI_AlertWindow : public UI_AlertWindowBase, public DiruRori::UIBase {
 public:
-    static UI_AlertWindow* Instance() { return instance.Get(); }
+    static UI_AlertWindow* Instance() { return _instance.Get(); }
+    static void Create(int p_contentId, int p_bt1Id, int p_bt2Id, std::function<void()> p_callback);
     static void Create(const std::string& p_content, const std::string& p_bt1, const std::string& p_bt2,
                        std::function<void()> p_callback);
-    static void Create(const AlertWindowData& p_data);
+    static void Create(const DiruRori::AlertWindowData& p_data);
 
-    AlertWindowData data;
-    // The "yes" button: closes the window and runs the action.
+    std::function<void()> trueCallback;
+    // The alert on show (its texts as given).
+    DiruRori::AlertWindowData data;
+
+    void Set(const DiruRori::AlertWindowData& p_data);
     void BtYesCallback();
+    void BtNoCallback();
+    void Refresh() override {}
 
 protected:
-    void Awake() override { instance = this; }
+    void Awake() override;
 
 private:
-    static inline Ref<UI_AlertWindow> instance;
+    static inline Ref<UI_AlertWindow> _instance;
 };
-
-}  // namespace DiruRori

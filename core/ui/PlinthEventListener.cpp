@@ -1,0 +1,61 @@
+#include "core/ui/PlinthEventListener.h"
+
+
+PlinthEventListener* PlinthEventListener::Get(GameObject* go) {
+    if (auto* existing = go->GetComponent<PlinthEventListener>()) return existing;
+    auto* relay = go->AddComponent<PlinthEventListener>();
+    relay->scrollRect = go->GetComponentInParent<ScrollRect>();
+    return relay;
+}
+
+void PlinthEventListener::OnPointerEnter(PointerEventData& e) {
+    Call(onPointerEnter, e);
+    onPointerEnterNoParameter.Invoke();
+}
+
+void PlinthEventListener::OnPointerExit(PointerEventData& e) {
+    Call(onPointerExit, e);
+    onPointerExitNoParameter.Invoke();
+}
+
+void PlinthEventListener::OnPointerDown(PointerEventData& e) {
+    Call(onPointerDown, e);
+    onPointerDownNoParameter.Invoke();
+}
+
+void PlinthEventListener::OnPointerUp(PointerEventData& e) {
+    Call(onPointerUp, e);
+    onPointerUpNoParameter.Invoke();
+}
+
+void PlinthEventListener::OnPointerClick(PointerEventData& e) {
+    Call(onPointerClick, e);
+    onPointerClickNoParameter.Invoke();
+}
+
+void PlinthEventListener::OnBeginDrag(PointerEventData& e) {
+    Call(onBeginDrag, e);
+    onBeginDragNoParameter.Invoke();
+    if (ScrollRect* s = scrollRect.Get()) s->OnBeginDrag(e);
+}
+
+void PlinthEventListener::OnDrag(PointerEventData& e) {
+    Call(onDrag, e);
+    if (ScrollRect* s = scrollRect.Get()) s->OnDrag(e);
+}
+
+void PlinthEventListener::OnEndDrag(PointerEventData& e) {
+    Call(onEndDrag, e);
+    onEndDragNoParameter.Invoke();
+    if (ScrollRect* s = scrollRect.Get()) s->OnEndDrag(e);
+}
+
+void PlinthEventListener::OnInitializePotentialDrag(PointerEventData& e) { Call(onInitializePotentialDrag, e); }
+void PlinthEventListener::OnDrop(PointerEventData& e) { Call(onDrop, e); }
+void PlinthEventListener::OnScroll(PointerEventData& e) { Call(onScroll, e); }
+void PlinthEventListener::OnUpdateSelected(BaseEventData& e) { Call(onUpdateSelected, e); }
+void PlinthEventListener::OnSelect(BaseEventData& e) { Call(onSelect, e); }
+void PlinthEventListener::OnDeselect(BaseEventData& e) { Call(onDeselect, e); }
+void PlinthEventListener::OnMove(AxisEventData& e) { Call(onMove, e); }
+void PlinthEventListener::OnSubmit(BaseEventData& e) { Call(onSubmit, e); }
+void PlinthEventListener::OnCancel(BaseEventData& e) { Call(onCancel, e); }

@@ -1,0 +1,81 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "core/Global.h"
+#include "core/ui/UIBase.h"
+#include "core/ui/UIMgr.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/KeyValueStore.h"
+#include "engine/random/Random.h"
+#include "engine/render2d/Atlas.h"
+#include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
+
+// A panel script for the test panels: counts its refreshes and may run an action inside one.
+class TestPanel : public Component, public DiruRori::UIBase {
+public:
+    int refreshes = 0;
+    bool activeAtFirstRefresh = false;
+    std::function<void()> onRefresh;
+    void Refresh() override {
+        if (refreshes++ == 0) activeAtFirstRefresh = gameObject()->activeSelf();
+        if (onRefresh) onRefresh();
+    }
+};
+
+// A headless 540 x 960 frame, the fixture content (the game's UI templates and atlas plus test
+// panels), a fresh panel manager, a fixed seed and an exact 60 Hz step.
+class UiTest : public ::testing::Test {
+protected:
+    static constexpr float kDt = 1.0f / 60.0f;
+
+    void SetUp() override {
+        Engine::Reset();
+        Random::InitState(11);
+        Resources::SetRoot(CORE_UI_FIXTURES_DIR);
+        Resources::ClearCache();
+        Atlas::Reset();
+        HeadlessBackend::Init(540, 960);
+        Time::timeScale = 1.0f;
+    }
+    void TearDown() override {
+        Time::timeScale = 1.0f;
+        Engine::Reset();
+        KeyValueStore::CloseDefault();
+        Log::SetEnabled(true);
+        if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
+    }
+    // The application object (tables, texts, the alert and tutorial queues) on a fresh data folder.
+    DiruRori::Global* MakeGlobal(bool rocketAnimation = false) {
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("herolink_ui_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDir);
+        Application::SetPersistentDataPath(dataDir.string());
+        KeyValueStore::CloseDefault();
+        auto* global = GameObject::Create("Global")->AddComponent<DiruRori::Global>();
+        Step();
+        Log::SetEnabled(true);
+        global->playRocketAnimation = rocketAnimation;
+        return global;
+    }
+    std::filesystem::path dataDir;
+    DiruRori::UIMgr* MakeManager() {
+        GameObject::Create("UIMgr")->AddComponent<DiruRori::UIMgr>();
+        return DiruRori::UIMgr::Instance();
+    }
+    static void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) HeadlessBackend::Step(kDt);
+    }
+    static TestPanel* Panel(GameObject* go) { return go ? go->GetComponent<TestPanel>() : nullptr; }
+};
