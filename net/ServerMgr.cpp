@@ -60,6 +60,7 @@ Routine ServerMgr::HTTPConnectionServer(std::string p_port, EventHandlerServerFi
     auto get = httpGet ? httpGet : HttpGet;
     while (true) {
         if (p_showTag) ShowLoadTag();
+        ++_requestCount;
         std::future<Response> pending = std::async(std::launch::async, get, address);
         co_await WaitUntil{[&pending] { return pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }};
         Response response = pending.get();

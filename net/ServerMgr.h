@@ -39,6 +39,8 @@ public:
     // Blocking GET of a full address (runs on a worker thread); replaceable for tests.
     static inline std::function<Response(const std::string& address)> httpGet;
     static Response HttpGet(const std::string& address);
+    // GET requests started so far (main thread).
+    static int RequestCount() { return _requestCount; }
 
 protected:
     void Start() override;
@@ -49,4 +51,5 @@ private:
                                  bool p_loopLink);
 
     static inline Ref<ServerMgr> _instance;
+    static inline int _requestCount = 0;
 };

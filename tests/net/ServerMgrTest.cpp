@@ -1,0 +1,94 @@
+#include <atomic>
+
+#include "net/NetSettings.h"
+#include "net/NetworkSendMgr.h"
+#include "tests/net/ClientFixture.h"
+
+namespace {
+
+// The fetch routine against a stand-in GET that fails a number of times before it answers.
+class ServerMgrTest : public ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        http = GameObject::Create("ServerMgr")->AddComponent<ServerMgr>();
+        ServerMgr::httpGet = [this](const std::string& address) {
+            std::lock_guard lock(m);
+            asked.push_back(address);
+            int n = ++attempts;
+            ServerMgr::Response r{n > failures, n > failures ? "body " + std::to_string(n) : "refused"};
+            ++answered;
+            return r;
+        };
+    }
+    // Starts a fetch and steps until it calls back or `frames` pass.
+    void Fetch(const std::string& port, bool retry, int frames) {
+        bodies.clear();
+        http->HTTP_ConnectionServer(port, [this](const std::string& t) { bodies.push_back(t); }, true, retry);
+        for (int i = 0; i < frames && bodies.empty(); ++i) {
+            int started = ServerMgr::RequestCount() - baseCount;
+            ASSERT_TRUE(LoopbackPeer::WaitUntil([&] { return answered >= started; }));
+            Step();
+        }
+    }
+
+    ServerMgr* http = nullptr;
+    std::mutex m;
+    std::vector<std::string> asked;
+    std::atomic<int> attempts{0};
+    std::atomic<int> answered{0};
+    int baseCount = ServerMgr::RequestCount();
+    int failures = 0;
+    std::vector<std::string> bodies;
+};
+
+TEST_F(ServerMgrTest, RelativePathsGoToTheGameHttpServer) {
+    Fetch("rank/top.txt", false, 10);
+    Fetch("http://127.0.0.1:9/Android/ServerList.txt", false, 10);
+    Fetch("see http://x/a", false, 10);
+    EXPECT_EQ(asked, (std::vector<std::string>{NetSettings::Get().gameHttpServer + "rank/top.txt",
+                                               "http://127.0.0.1:9/Android/ServerList.txt", "see http://x/a"}));
+}
+
+// With retry: one callback with the fifth body after four failures, each followed by 0.5 s.
+// Without: the first failure ends it. Either way the loading tag ends hidden.
+TEST_F(ServerMgrTest, RetriesEveryHalfSecond) {
+    failures = 4;
+    Fetch(ServerMgr::address_serverList(), true, 200);
+    EXPECT_EQ(bodies, std::vector<std::string>{"body 5"});
+    EXPECT_GE(Time::unscaledTime, 4 * ServerMgr::RETRY_INTERVAL);
+    EXPECT_TRUE(log.Contains("[Error:]refused[Port:]" + ServerMgr::address_serverList()));
+    EXPECT_EQ(ui->loadTagCount, 0);
+
+    baseCount += attempts;
+    attempts = 0;
+    answered = 0;
+    Fetch(ServerMgr::address_notice(), false, 50);
+    EXPECT_TRUE(bodies.empty());
+    EXPECT_EQ(attempts, 1);
+    EXPECT_EQ(ui->loadTagCount, 0);
+}
+
+TEST_F(ServerMgrTest, NoNetworkOnlyPrompts) {
+    NetworkHooks::internetReachable = [] { return false; };
+    Fetch(ServerMgr::address_serverList(), true, 10);
+    EXPECT_EQ(attempts, 0);
+    EXPECT_EQ(prompts, std::vector<std::string>{"网络连接失败..."});
+}
+
+TEST(ServerListTest, FirstServerOfTheFirstGroup) {
+    auto a = NetworkSendMgr::ParseServerList(
+        R"({"serverGroupList":[{"serverList":[{"id":7,"ip":"h1","port":"8080"},{"id":8,"ip":"h2","port":1}]},
+            {"serverList":[{"id":9,"ip":"h3","port":2}]}]})");
+    auto b = NetworkSendMgr::ParseServerList(R"({"serverGroupList":[{"serverList":[{"id":"7","ip":"h1","port":8080}]}]})");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->id, 7);
+    EXPECT_EQ(a->ip, "h1");
+    EXPECT_EQ(a->port, 8080);
+    EXPECT_EQ(std::tie(a->id, a->ip, a->port), std::tie(b->id, b->ip, b->port));
+    for (const char* bad : {"", "not json", R"({"serverGroupList":[]})", R"({"serverGroupList":[{"serverList":[]}]})",
+                            R"({"serverGroupList":[{"serverList":[{"id":"x","ip":"h","port":1}]}]})"})
+        EXPECT_FALSE(NetworkSendMgr::ParseServerList(bad)) << bad;
+}
+
+}  // namespace
