@@ -59,7 +59,3 @@ void BoardContent::RemoveHeroHp(int _num) const {
 void BoardContent::AddHeroHp(int _num) const {
     if (addHeroHp) addHeroHp(_num);
 }
-
-// The core's tables and save manager are not part of the build yet; until they are, content comes
-// from whoever fills it (the tests, or the level launcher's packaged fallback).
-bool BoardContent::UseCoreTables() { return false; }

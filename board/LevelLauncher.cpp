@@ -8,7 +8,7 @@
 
 void LevelLauncher::Start(int _level, bool _autoplay) {
     GameScene::Register();
-    if (!BoardContent::UseCoreTables()) Log::Warning("board: the core's tables are not built in; the level has no content");
+    if (!BoardContent::UseCoreTables()) Log::Error("board: no level rows in the tables");
     BoardAutoPlayer::enabled = _autoplay;
     BaseConfigs::GetInstance().InitGame(_level, true, BaseConfigs::GameType::LevelMode);
 }

@@ -1,0 +1,28 @@
+// The board's content from the application core: level rows, board layers, the hero table, the
+// ordinary enemy's attack cells, and the hero's saved hit points on the account save (a fresh
+// local account is made when nobody is logged in).
+#include "board/BoardContent.h"
+#include "core/ConfigLoadMgr.h"
+#include "core/LocalSaveMgr.h"
+#include "core/ReadConfigs.h"
+
+bool BoardContent::UseCoreTables() {
+    ReadConfigs& tables = ReadConfigs::GetInstance();
+    tables.Init();
+    BoardContent& content = Get();
+    for (const auto& [id, row] : tables.cof_Level)
+        if (row) content.levels[id] = *row;
+    for (const auto& [id, layer] : tables.MapData_Obs) content.obsLayers[id] = layer.itemList;
+    for (const auto& [id, layer] : tables.MapData_Enemy) content.enemyLayers[id] = layer.itemList;
+    for (const auto& [id, layer] : tables.MapData_Random_Enemy) content.randomEnemyLayers[id] = layer.itemList;
+    for (const auto& hero : Ostframework::ConfigLoadMgr::heroConfigMgr.list)
+        if (hero) content.heroes[hero->id] = HeroRow{hero->hp, hero->hpPvp, hero->skillId, hero->spineName};
+    auto elite = tables.cof_EliteMonster.find(5000);
+    if (elite != tables.cof_EliteMonster.end() && elite->second) content.enemyAtkRange = elite->second->atk_range;
+    if (!LocalSaveMgr::accountDat) LocalSaveMgr::accountDat = AccountSave{};
+    content.useHeroId = LocalSaveMgr::accountDat->useHeroId;
+    content.getHeroHp = [] { return LocalSaveMgr::GetHeroHp(-1); };
+    content.removeHeroHp = [](int n) { LocalSaveMgr::RemoveHeroHp(n, -1); };
+    content.addHeroHp = [](int n) { LocalSaveMgr::AddHeroHp(n, -1); };
+    return !content.levels.empty();
+}
