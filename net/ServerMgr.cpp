@@ -9,8 +9,14 @@
 #include "net/NetSettings.h"
 #include "net/NetworkHooks.h"
 
-std::string ServerMgr::address_serverList() { return NetSettings::Get().fileServer + "/Android/ServerList.txt"; }
-std::string ServerMgr::address_notice() { return NetSettings::Get().fileServer + "/Android/announcement.txt"; }
+namespace {
+
+std::string FileServer() { return ServerMgr::fileServer.empty() ? NetSettings::Get().fileServer : ServerMgr::fileServer; }
+
+}  // namespace
+
+std::string ServerMgr::address_serverList() { return FileServer() + "/Android/ServerList.txt"; }
+std::string ServerMgr::address_notice() { return FileServer() + "/Android/announcement.txt"; }
 std::string ServerMgr::server_address() { return NetSettings::Get().gameHttpServer; }
 
 std::string ServerMgr::RequestAddress(const std::string& p_port) {

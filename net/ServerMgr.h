@@ -18,6 +18,8 @@ public:
     static inline bool isTestServer = false;
 
     static ServerMgr* Instance() { return _instance.Get(); }
+    // Base address of the file server; empty: the "fileServer" network setting.
+    static inline std::string fileServer;
     static std::string address_serverList();
     static std::string address_notice();
     static std::string server_address();

@@ -1,0 +1,54 @@
+#pragma once
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+// herolink-server as a child process on loopback. Port 0 lets it choose; the ports it chose are
+// read from its ready line, so a restart can ask for the same ones.
+class LoopbackServer {
+public:
+    LoopbackServer(std::string dataDir, int port, int httpPort) : dataDir_(std::move(dataDir)) {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(fds[1], STDOUT_FILENO);
+            close(fds[0]);
+            std::string p = std::to_string(port), h = std::to_string(httpPort);
+            execl(HEROLINK_SERVER_BIN, HEROLINK_SERVER_BIN, "--data", dataDir_.c_str(), "--port", p.c_str(),
+                  "--http-port", h.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        out_ = fdopen(fds[0], "r");
+        char line[256] = {};
+        if (out_ && fgets(line, sizeof line, out_))
+            std::sscanf(line, "herolink-server listening on 127.0.0.1:%d http 127.0.0.1:%d", &this->port,
+                        &this->httpPort);
+    }
+    ~LoopbackServer() { Stop(); }
+    bool Up() const { return port > 0 && httpPort > 0; }
+    // SIGTERM, then waits for the exit; true on a clean exit.
+    bool Stop() {
+        if (pid_ <= 0) return clean_;
+        kill(pid_, SIGTERM);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = 0;
+        if (out_) fclose(out_);
+        clean_ = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return clean_;
+    }
+
+    int port = 0;
+    int httpPort = 0;
+
+private:
+    std::string dataDir_;
+    pid_t pid_ = 0;
+    FILE* out_ = nullptr;
+    bool clean_ = false;
+};
