@@ -31,6 +31,7 @@ public:
     }
     ~LoopbackServer() { Stop(); }
     bool Up() const { return port > 0 && httpPort > 0; }
+    pid_t Pid() const { return pid_; }
     // SIGTERM, then waits for the exit; true on a clean exit.
     bool Stop() {
         if (pid_ <= 0) return clean_;
