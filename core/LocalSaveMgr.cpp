@@ -1,11 +1,66 @@
 #include "core/LocalSaveMgr.h"
 
+#include "core/ConfigLoadMgr.h"
+#include "core/ConstData.h"
+#include "core/ZIP.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/prefs/KeyValueStore.h"
+#include "net/ServerMgr.h"
+
+namespace {
+constexpr int64_t kTicksPerMinute = 60 * DateTime::TicksPerSecond;
+
+// The save text of a record; nullopt (error logged) when it cannot be encoded, so that a broken
+// text is never stored or sent.
+template <typename R>
+std::optional<std::string> Encode(const R& record, const char* what) {
+    try {
+        std::string text = record.ToCompressDat();
+        if (!text.empty()) return text;
+        Log::Error(Str("the ", what, " cannot be encoded: the compressor failed"));
+    } catch (const std::exception& e) {
+        Log::Error(Str("the ", what, " cannot be encoded: ", e.what()));
+    }
+    return std::nullopt;
+}
+
+bool Store(const std::string& key, const std::string& text, const char* what) {
+    KeyValueStore& store = KeyValueStore::Default();
+    if (store.SetString(key, text)) return true;
+    Log::Error(Str("the ", what, " cannot be written: ", store.error()));
+    return false;
+}
+
+// The server's copy, refused when it is oversized or does not decode.
+std::optional<AccountSave> ReadServerCopy(const std::string& p_text) {
+    if (p_text.size() > LocalSaveMgr::kMaxServerSaveBytes) {
+        Log::Error(Str("the server's save (", p_text.size(), " bytes) is too large; the device's copy is kept"));
+        return std::nullopt;
+    }
+    try {
+        std::string json = ZIP::DecompressStringToString(p_text);
+        if (json.size() > LocalSaveMgr::kMaxServerSaveBytes) throw ZipError("the decoded save is too large");
+        return AccountSave::FromJsonText(json);
+    } catch (const std::exception& e) {
+        Log::Error(Str("the server's save cannot be read (", e.what(), "); the device's copy is kept"));
+        return std::nullopt;
+    }
+}
+
+std::optional<AccountSave> ReadDeviceCopy(const std::string& key) {
+    std::optional<std::string> text = KeyValueStore::Default().TryGetString(key);
+    if (!text || text->empty()) return std::nullopt;
+    std::string error;
+    std::optional<AccountSave> record = AccountSave::FromCompressDat(*text, error);
+    if (!record) Log::Error("the device's copy of the account cannot be read: " + error);
+    return record;
+}
+}  // namespace
 
 void LocalSaveMgr::LoadGlobalDat() {
     if (loaded) return;
-    std::string text = KeyValueStore::Default().GetString("GlobalSave", ::GlobalSave().ToCompressDat());
+    std::string text = KeyValueStore::Default().GetString(kGlobalKey, ::GlobalSave().ToCompressDat());
     std::string error;
     if (auto record = ::GlobalSave::FromCompressDat(text, error)) {
         globalDat = std::move(*record);
@@ -18,6 +73,108 @@ void LocalSaveMgr::LoadGlobalDat() {
 }
 
 void LocalSaveMgr::GlobalSave() {
-    if (!KeyValueStore::Default().SetString("GlobalSave", globalDat.ToCompressDat()))
-        Log::Error("the device-wide save cannot be written: " + KeyValueStore::Default().error());
+    if (auto text = Encode(globalDat, "device-wide save")) Store(kGlobalKey, *text, "device-wide save");
+}
+
+void LocalSaveMgr::LoginAccountAdd(const std::string& p_account, const std::string& p_password) {
+    AccountIdPassword& entry = globalDat.loginAccountList[globalDat.lastLoginChannel];
+    entry.account = p_account;
+    entry.SetPassword(p_password);
+    GlobalSave();
+}
+
+const AccountIdPassword* LocalSaveMgr::lastLoginAccount() {
+    return globalDat.loginAccountList.Get(globalDat.lastLoginChannel);
+}
+
+std::string LocalSaveMgr::AccountKey(const std::string& p_accountId) { return kAccountKeyPrefix + p_accountId; }
+
+std::string LocalSaveMgr::DeviceIdentity() {
+    return Application::deviceUniqueIdentifier() + "_" + Application::deviceName();
+}
+
+void LocalSaveMgr::SetServerDat(const std::string& p_accountId, const std::string& p_text) {
+    std::optional<AccountSave> server = ReadServerCopy(p_text);
+    accountDat = ReadDeviceCopy(AccountKey(p_accountId));
+    std::string identity = DeviceIdentity();
+    bool takeServer = server && (server->updateLocalData || !accountDat || server->deviceId != identity);
+    if (takeServer) {
+        Log::Info("远程数据赋值");
+        accountDat = std::move(server);
+        accountDat->updateLocalData = false;
+        accountDat->deviceId = identity;
+    } else if (!accountDat) {
+        // Neither copy is usable: the account starts over rather than refusing the login.
+        Log::Error("no readable copy of the account; it starts from a new record");
+        accountDat.emplace(true);
+        accountDat->deviceId = identity;
+    }
+    CheckData();
+}
+
+void LocalSaveMgr::CheckData() {
+    EveryDayResetDat();
+    accountDat->newArchive = false;
+    OfflineTicketCheck();
+}
+
+void LocalSaveMgr::EveryDayResetDat() {
+    const DateTime now = ServerMgr::server_time;
+    if (accountDat->lastLoginTime.Date() == now.Date()) return;
+    accountDat->lastLoginTime = now;
+    for (const auto& task : Ostframework::ConfigLoadMgr::task_everyday) ClearTaskDat(task->id);
+    for (const char* counter : {"freeCoin", "freeDiamond", "freeTicket"})
+        if (accountDat->numberOfStatistics.contains(counter)) accountDat->numberOfStatistics.Set(counter, 0);
+    if (now.DayOfWeek() == 1)
+        for (const auto& task : Ostframework::ConfigLoadMgr::task_week) ClearTaskDat(task->id);
+}
+
+void LocalSaveMgr::ClearTaskDat(int p_taskId) {
+    if (accountDat->taskDats.contains(p_taskId)) accountDat->taskDats.Set(p_taskId, TaskDat());
+}
+
+void LocalSaveMgr::OfflineTicketCheck() {
+    if (!accountDat || IsGoodsEnough(ConstData::gameTicketId, kTicketCap, 0)) return;
+    int64_t minutes = (ServerMgr::server_time - accountDat->lastRefectionTime) / kTicksPerMinute;
+    if (minutes < kTicketMinutes) return;
+    int tickets = static_cast<int>(minutes / kTicketMinutes);
+    AddGoods(ConstData::gameTicketId, tickets);
+    if (IsGoodsEnough(ConstData::gameTicketId, kTicketCap, 0)) {
+        SetGoodsCount(ConstData::gameTicketId, kTicketCap);
+    } else {
+        accountDat->lastRefectionTime =
+            accountDat->lastRefectionTime.AddTicks(int64_t{tickets} * kTicketMinutes * kTicksPerMinute);
+    }
+}
+
+void LocalSaveMgr::RemoveGameTicket(int p_count) {
+    int held = GetGoodsCount(ConstData::gameTicketId);
+    if (held >= kTicketCap && held - p_count < kTicketCap) RefreshNextRefectionTime();
+    RemoveGoods(ConstData::gameTicketId, p_count);
+}
+
+void LocalSaveMgr::RefreshNextRefectionTime() { accountDat->lastRefectionTime = ServerMgr::server_time; }
+
+bool LocalSaveMgr::Save() {
+    const AccountIdPassword* login = lastLoginAccount();
+    if (!login) return false;
+    if (!accountDat) {
+        Log::Error("Save without a loaded account: nothing is written");
+        return false;
+    }
+    // Both texts are made first: a record that cannot be encoded leaves the store and the server
+    // untouched.
+    std::optional<std::string> account = Encode(*accountDat, "account save");
+    std::optional<std::string> global = Encode(globalDat, "device-wide save");
+    if (!account || !global) return false;
+    if (!Store(AccountKey(login->account), *account, "account save")) return false;
+    Store(kGlobalKey, *global, "device-wide save");
+    if (savePlayerData) savePlayerData(*account);
+    return true;
+}
+
+void LocalSaveMgr::Reset() {
+    accountDat.reset();
+    globalDat = ::GlobalSave();
+    loaded = false;
 }

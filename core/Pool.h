@@ -17,6 +17,8 @@ class Pool : public QuillSingleton<Pool> {
 public:
     // Idle objects by name, oldest first. Lists are made on first use and never removed.
     std::map<std::string, std::deque<Ref<GameObject>>> dic;
+    // Starts a fragment's flight from point A to point B (the fragment script sets it).
+    static inline std::function<void(GameObject*, const Vector3& _pointA, const Vector3& _pointB, bool)> fragmentStart;
 
     // An idle copy of the template (activated) or a new one, put under `_parentTras` (keeping its
     // world placement) and then placed at `_pos` relative to it. Null when the template is null.

@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/object/Component.h"
+
+class SkeletonAnimation;
+class TrackEntry;
+
+// A skeleton effect on the board: plays "daiji" once or in a loop; a one-shot play gives the
+// object back to the pool when it completes.
+class EffAni_spine : public Component {
+public:
+    SkeletonAnimation* spineAni = nullptr;
+    bool isLoop = true;
+
+    void InitState(bool _isLoop);
+    void PlayAnimation(bool _isLoop);
+    void RecoverThis();
+
+protected:
+    void Awake() override;
+
+private:
+    void OnComplete(const TrackEntry& entry);
+};

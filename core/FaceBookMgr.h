@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+
+// The game's wrapper of the social-network service: reports the app's activation once the service
+// is set up, and the registration app event.
+class FaceBookMgr : public Component {
+public:
+    static FaceBookMgr* Instance() { return _instance.Get(); }
+
+    static void CompletedRegistration();
+
+protected:
+    void Start() override;
+
+private:
+    void InitCallback();
+    static inline Ref<FaceBookMgr> _instance;
+};

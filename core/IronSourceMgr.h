@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+
+// The game's wrapper of the ad-mediation service: initialises it with the app key setting, shows
+// rewarded videos and hands the service's events to AdsMgr.
+class IronSourceMgr : public Component {
+public:
+    static IronSourceMgr* Instance() { return _instance.Get(); }
+
+    // The app key given to the service (ServiceSettings; empty when the deployment set none).
+    std::string appKey;
+
+    // Shows a video when one is ready; otherwise reports the failure, tells the player and asks the
+    // service to load one for next time.
+    void ShowRewardedVideo();
+    void SdkInitializationCompletedEvent();
+    void RewardedVideoOnAdClosedEvent();
+    void RewardedVideoOnAdRewardedEvent();
+    void RewardedVideoOnAdShowFailedEvent();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    bool owner_ = false;
+    static inline Ref<IronSourceMgr> _instance;
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+#include "core/QuillBehaviourBase.h"
+#include "engine/object/Ref.h"
+
+// The call into the device side: vibration, when the vibration switch is on.
+class JavaTools : public QuillBehaviourBase {
+public:
+    static JavaTools* Instance() { return _instance.Get(); }
+
+    void Vibrator(int64_t p_milliseconds, int p_amplitude);
+
+protected:
+    void Start() override;
+
+private:
+    static inline Ref<JavaTools> _instance;
+};

@@ -1,0 +1,289 @@
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "core/ConstData.h"
+#include "core/ZIP.h"
+#include "tests/core2/Core2Fixture.h"
+
+namespace {
+using Ostframework::ConfigLoadMgr;
+using SaveMgrTest = Core2Test;
+
+DateTime At(int y, int mo, int d, int h = 12, int mi = 0) { return DateTime::From(y, mo, d, h, mi, 0, DateTime::Kind::Local); }
+
+std::string ServerCopy(const std::string& deviceId, bool updateLocalData, int coins) {
+    AccountSave s(true);
+    s.deviceId = deviceId;
+    s.updateLocalData = updateLocalData;
+    s.goodsCount.Set(ConstData::coinId, coins);
+    return s.ToCompressDat();
+}
+
+void StoreDeviceCopy(int coins) {
+    AccountSave d(true);
+    d.goodsCount.Set(ConstData::coinId, coins);
+    KeyValueStore::Default().SetString(LocalSaveMgr::AccountKey("p1"), d.ToCompressDat());
+}
+
+// Decodes a save text with the system's own base64 and bzip2 tools.
+nlohmann::json DecodeIndependently(const std::string& text, const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    std::filesystem::path in = dir / "save.txt";
+    std::ofstream(in) << text;
+    FILE* pipe = popen(("base64 -d '" + in.string() + "' | bzip2 -dc").c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buf;
+    for (size_t n; pipe && (n = fread(buf.data(), 1, buf.size(), pipe)) > 0;) out.append(buf.data(), n);
+    if (pipe) pclose(pipe);
+    return nlohmann::json::parse(out);
+}
+
+TEST_F(SaveMgrTest, CopyChoiceTable) {
+    const std::string here = LocalSaveMgr::DeviceIdentity();
+    struct Case {
+        const char* what;
+        bool deviceCopy;
+        std::string serverDevice;
+        bool updateLocalData;
+        int expectedCoins;  // server 200, device 100
+    } cases[] = {
+        {"same device, not flagged: device copy", true, here, false, 100},
+        {"no device copy: server copy", false, here, false, 200},
+        {"other device: server copy", true, "other_phone", false, 200},
+        {"flagged by the server: server copy", true, here, true, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeyValueStore::Default().DeleteAll();
+        if (c.deviceCopy) StoreDeviceCopy(100);
+        LogIn();
+        LocalSaveMgr::SetServerDat("p1", ServerCopy(c.serverDevice, c.updateLocalData, 200));
+        EXPECT_EQ(LocalSaveMgr::GetGoodsCount(ConstData::coinId), c.expectedCoins);
+        EXPECT_FALSE(LocalSaveMgr::accountDat->updateLocalData);
+        if (c.expectedCoins == 200) {
+            EXPECT_EQ(LocalSaveMgr::accountDat->deviceId, here);
+        }
+    }
+}
+
+TEST_F(SaveMgrTest, ServerCopyThatDoesNotDecodeOrIsTooLargeKeepsTheDeviceCopy) {
+    StoreDeviceCopy(100);
+    LogIn();
+    for (const std::string& bad : {std::string("not base64 !!"), std::string(LocalSaveMgr::kMaxServerSaveBytes + 1, 'A'),
+                                   ZIP::CompressStringToString("[1, 2]")}) {
+        LocalSaveMgr::SetServerDat("p1", bad);
+        ASSERT_TRUE(LocalSaveMgr::accountDat);
+        EXPECT_EQ(LocalSaveMgr::GetGoodsCount(ConstData::coinId), 100);
+    }
+    // With no device copy either, the account starts from a new record.
+    KeyValueStore::Default().DeleteAll();
+    LocalSaveMgr::SetServerDat("p1", "garbage");
+    ASSERT_TRUE(LocalSaveMgr::accountDat);
+    EXPECT_EQ(LocalSaveMgr::GetGoodsCount(ConstData::gameTicketId), 30);
+}
+
+TEST_F(SaveMgrTest, AccountKeysNeverReachReservedEntries) {
+    EXPECT_NE(LocalSaveMgr::AccountKey("GlobalSave"), LocalSaveMgr::kGlobalKey);
+    LocalSaveMgr::globalDat.musicSwitch = 0;
+    LocalSaveMgr::globalDat.lastLoginChannel = DiruRori::LoginChannel::Tourist;
+    LocalSaveMgr::LoginAccountAdd("GlobalSave", "pw");
+    LocalSaveMgr::accountDat.emplace(true);
+    ASSERT_TRUE(LocalSaveMgr::Save());
+    LocalSaveMgr::loaded = false;
+    LocalSaveMgr::LoadGlobalDat();
+    EXPECT_EQ(LocalSaveMgr::globalDat.musicSwitch, 0);
+    EXPECT_EQ(LocalSaveMgr::lastLoginAccount()->account, "GlobalSave");
+}
+
+TEST_F(SaveMgrTest, TicketRegenerationByServerClock) {
+    struct Case {
+        int minutes;
+        int ticketsBefore;
+        int ticketsAfter;
+        int clockAdvance;  // minutes lastRefectionTime moves
+    } cases[] = {
+        {0, 10, 10, 0},  {1, 10, 10, 0},    {8, 10, 11, 8},    {17, 10, 12, 16},
+        {239, 0, 29, 232}, {240, 0, 30, 0}, {17, 29, 30, 0},   {7, 10, 10, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minutes);
+        LogIn();
+        const DateTime start = At(2026, 3, 4, 9, 0);
+        LocalSaveMgr::accountDat->lastRefectionTime = start;
+        LocalSaveMgr::SetGoodsCount(ConstData::gameTicketId, c.ticketsBefore);
+        ServerMgr::server_time = start.AddSeconds(c.minutes * 60.0 + 30.0);
+        LocalSaveMgr::OfflineTicketCheck();
+        EXPECT_EQ(LocalSaveMgr::GetGoodsCount(ConstData::gameTicketId), c.ticketsAfter);
+        EXPECT_EQ(LocalSaveMgr::accountDat->lastRefectionTime, start.AddSeconds(c.clockAdvance * 60.0));
+    }
+}
+
+TEST_F(SaveMgrTest, TicketsAtTheCapDoNotRegenerateAndPayingRestartsTheCountdown) {
+    LogIn();
+    LocalSaveMgr::accountDat->lastRefectionTime = At(2026, 1, 1);
+    LocalSaveMgr::OfflineTicketCheck();
+    EXPECT_EQ(LocalSaveMgr::GetGoodsCount(ConstData::gameTicketId), 30);
+    for (int held : {30, 31, 29}) {
+        SCOPED_TRACE(held);
+        LocalSaveMgr::SetGoodsCount(ConstData::gameTicketId, held);
+        LocalSaveMgr::accountDat->lastRefectionTime = At(2026, 1, 1);
+        LocalSaveMgr::RemoveGameTicket(5);
+        EXPECT_EQ(LocalSaveMgr::GetGoodsCount(ConstData::gameTicketId), held - 5);
+        EXPECT_EQ(LocalSaveMgr::accountDat->lastRefectionTime, held >= 30 ? ServerMgr::server_time : At(2026, 1, 1));
+    }
+}
+
+class DailyResetTest : public SaveMgrTest {
+protected:
+    void SetUp() override {
+        SaveMgrTest::SetUp();
+        for (auto [id, list] : {std::pair{1, &ConfigLoadMgr::task_everyday}, std::pair{2, &ConfigLoadMgr::task_week}}) {
+            auto row = std::make_shared<Cof_Task>();
+            row->id = id;
+            list->push_back(row);
+        }
+        LogIn();
+        for (int id : {1, 2}) LocalSaveMgr::accountDat->taskDats.Set(id, TaskDat{5, true});
+        LocalSaveMgr::SetNumberOfStatistics("freeCoin", 3);
+        LocalSaveMgr::SetNumberOfStatistics("freeTicket", 2);
+        LocalSaveMgr::accountDat->lastLoginTime = At(2026, 3, 1);
+    }
+    bool Cleared(int id) { return LocalSaveMgr::accountDat->taskDats[id] == TaskDat(); }
+};
+
+TEST_F(DailyResetTest, MondayClearsDailyAndWeeklyAnotherDayOnlyDaily) {
+    for (auto [day, weekly] : {std::pair{At(2026, 3, 2), true}, std::pair{At(2026, 3, 3), false}}) {
+        SetUp();
+        ServerMgr::server_time = day;
+        LocalSaveMgr::EveryDayResetDat();
+        EXPECT_TRUE(Cleared(1));
+        EXPECT_EQ(Cleared(2), weekly);
+        EXPECT_EQ(LocalSaveMgr::GetNumberOfStatistics("freeCoin"), 0);
+        EXPECT_EQ(LocalSaveMgr::GetNumberOfStatistics("freeTicket"), 0);
+        EXPECT_FALSE(LocalSaveMgr::accountDat->numberOfStatistics.contains("freeDiamond"));
+        EXPECT_EQ(LocalSaveMgr::accountDat->lastLoginTime, day);
+        TearDown();
+    }
+}
+
+TEST_F(DailyResetTest, SecondLoginOnTheSameDayChangesNothing) {
+    ServerMgr::server_time = At(2026, 3, 1, 23, 59);
+    LocalSaveMgr::EveryDayResetDat();
+    EXPECT_FALSE(Cleared(1));
+    EXPECT_EQ(LocalSaveMgr::GetNumberOfStatistics("freeCoin"), 3);
+}
+
+TEST_F(SaveMgrTest, SaveNeedsALoginAndALoadedAccount) {
+    std::vector<std::string> sent;
+    LocalSaveMgr::savePlayerData = [&](const std::string& t) { sent.push_back(t); };
+    LocalSaveMgr::accountDat.emplace(true);
+    EXPECT_FALSE(LocalSaveMgr::Save());  // no remembered login
+    LocalSaveMgr::LoginAccountAdd("p1", "pw");
+    LocalSaveMgr::accountDat.reset();
+    EXPECT_FALSE(LocalSaveMgr::Save());  // remembered login, no account loaded
+    EXPECT_TRUE(sent.empty());
+    EXPECT_FALSE(KeyValueStore::Default().HasKey(LocalSaveMgr::AccountKey("p1")));
+}
+
+TEST_F(SaveMgrTest, SaveThatCannotBeEncodedWritesAndSendsNothing) {
+    LogIn();
+    ASSERT_TRUE(LocalSaveMgr::Save());
+    std::string before = KeyValueStore::Default().GetString(LocalSaveMgr::AccountKey("p1"));
+    int sends = 0;
+    LocalSaveMgr::savePlayerData = [&](const std::string&) { ++sends; };
+    LocalSaveMgr::accountDat->playerName = "bad \xff\xfe utf-8";
+    EXPECT_FALSE(LocalSaveMgr::Save());
+    EXPECT_EQ(sends, 0);
+    EXPECT_EQ(KeyValueStore::Default().GetString(LocalSaveMgr::AccountKey("p1")), before);
+}
+
+AccountSave LateGameAccount() {
+    AccountSave s(true);
+    s.playerId = 77;
+    s.playerName = "Nova";
+    s.lastLoginTime = DateTime::From(2026, 3, 4, 8, 30, 0, DateTime::Kind::Unspecified);
+    for (int id = 1; id <= 60; ++id) s.levelDats.Set(id, LevelDat{{1, 2, 3}});
+    for (int id = 2001; id <= 2012; ++id) {
+        s.equipmentCAD.push_back(id);
+        s.equipmentLibrary.Set(id, EquipmentDat{id});
+        s.equipmentLibrary[id].complete = true;
+        s.equipmentLibrary[id].durability = id % 7;
+    }
+    s.equipmentUseList = {2001, 2002, 2011, 2003, 2004};
+    s.heroHp.Set(3001, 8);
+    s.heroPool = {3001, 3002};
+    s.unlockLevelId = 61;
+    s.unlockChapter = 7;
+    s.taskDats.Set(9, TaskDat{4, false});
+    s.numberOfStatistics.Set("freeCoin", 2);
+    s.finishedTeach = {-1, 10003};
+    return s;
+}
+
+TEST_F(SaveMgrTest, SavedAccountReadsBackFieldByFieldWithAnIndependentDecoder) {
+    LogIn(LateGameAccount());
+    std::string sent;
+    LocalSaveMgr::savePlayerData = [&](const std::string& t) { sent = t; };
+    ASSERT_TRUE(LocalSaveMgr::Save());
+    std::string stored = KeyValueStore::Default().GetString(LocalSaveMgr::AccountKey("p1"));
+    EXPECT_EQ(sent, stored);
+    nlohmann::json j = DecodeIndependently(stored, dataDir / "decode");
+    EXPECT_EQ(j["playerId"], 77);
+    EXPECT_EQ(j["playerName"], "Nova");
+    EXPECT_EQ(j["lastLoginTime"], "2026-03-04T08:30:00");
+    EXPECT_EQ(j["levelDats"].size(), 60u);
+    EXPECT_EQ(j["levelDats"]["60"]["completedTask"], nlohmann::json({1, 2, 3}));
+    EXPECT_EQ(j["equipmentLibrary"]["2006"], nlohmann::json({{"id", 2006}, {"complete", true}, {"durability", 4}}));
+    EXPECT_EQ(j["equipmentUseList"], nlohmann::json({2001, 2002, 2011, 2003, 2004}));
+    EXPECT_EQ(j["goodsCount"]["1002"], 30);
+    EXPECT_EQ(j["heroHp"]["3001"], 8);
+    EXPECT_EQ(j["unlockLevelId"], 61);
+    EXPECT_EQ(j["taskDats"]["9"], nlohmann::json({{"prograss", 4}, {"rewardGeted", false}}));
+    EXPECT_EQ(j["finishedTeach"], nlohmann::json({-1, 10003}));
+    // And the device-wide record beside it remembers the login with the password protected.
+    std::string error;
+    auto global = GlobalSave::FromCompressDat(KeyValueStore::Default().GetString("GlobalSave"), error);
+    ASSERT_TRUE(global) << error;
+    EXPECT_EQ(global->loginAccountList[DiruRori::LoginChannel::Tourist].account, "p1");
+    EXPECT_NE(global->loginAccountList[DiruRori::LoginChannel::Tourist].password, "secret");
+}
+
+// A save in progress killed at a random moment: the entry reads back as the old or the new save.
+TEST_F(SaveMgrTest, ProcessKilledInTheMiddleOfSaveLosesAtMostThatSave) {
+    LogIn(LateGameAccount());
+    ASSERT_TRUE(LocalSaveMgr::Save());
+    KeyValueStore::CloseDefault();
+    for (int round = 0; round < 4; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ready[0]);
+            LocalSaveMgr::accountDat->playerName = "round" + std::to_string(round);
+            for (int i = 0;; ++i) {
+                LocalSaveMgr::SetGoodsCount(ConstData::coinId, i);
+                if (i == 1) (void)!write(ready[1], "x", 1);
+                LocalSaveMgr::Save();
+            }
+        }
+        close(ready[1]);
+        char c;
+        ASSERT_EQ(read(ready[0], &c, 1), 1);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        close(ready[0]);
+        std::string error;
+        auto back = AccountSave::FromCompressDat(KeyValueStore::Default().GetString(LocalSaveMgr::AccountKey("p1")), error);
+        ASSERT_TRUE(back) << error;
+        EXPECT_EQ(back->levelDats.size(), 60u);
+        KeyValueStore::CloseDefault();
+    }
+}
+
+}  // namespace
