@@ -17,7 +17,7 @@ bool ToInteger(const std::string& s, long long& out) {
 
 const char* CommandLine::Usage() {
     return "usage: herolink [--headless] [--data DIR] [--seed N] [--level ID] [--autoplay]\n"
-           "                [--seconds S | --frames N] [--snapshot PATH] [--server-list URL] [--log]\n";
+           "                [--seconds S | --frames N] [--snapshot PATH] [--server-list URL] [--log] [--sample]\n";
 }
 
 bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -38,6 +38,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error
             autoplay = true;
         } else if (a == "--log") {
             log = true;
+        } else if (a == "--sample") {
+            sample = true;
         } else if (a == "--help" || a == "-h") {
             help = true;
         } else if (a == "--data") {

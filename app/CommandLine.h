@@ -15,6 +15,7 @@ struct CommandLine {
     std::string snapshot;
     std::string serverList;
     bool log = false;
+    bool sample = false;  // the engine's own sample scenes instead of the game
     bool help = false;
 
     // False with `error` set on a bad argument.

@@ -1,5 +1,7 @@
 #include "app/SamplePanel.h"
 
+#include "engine/object/SceneManager.h"
+
 #include <memory>
 
 #include "app/SampleWidgets.h"
@@ -110,7 +112,8 @@ void BuildButtons(GameObject* panel, Text* status) {
     start->onClick.AddListener([count, label] {
         if (label) label->SetText("Taps 点击: <color=#EF476F>" + std::to_string(++*count) + "</color>");
     });
-    MakeButton(row->gameObject(), "button_orange", "Shop 商店", {300, 110});
+    Button* motion = MakeButton(row->gameObject(), "button_orange", "Motion 动画", {300, 110});
+    motion->onClick.AddListener([] { SceneManager::LoadScene("SampleMotion"); });
     MakeButton(row->gameObject(), "button_red", "<color=#FFF4E0>Quit</color> 退出", {300, 110});
 }
 

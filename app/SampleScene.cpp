@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "app/SampleMotion.h"
 #include "app/SamplePanel.h"
+#include "app/SampleWidgets.h"
+#include "engine/ui/Button.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
 #include "engine/render2d/Camera.h"
@@ -69,8 +72,7 @@ void BuildBoard() {
 }
 }  // namespace
 
-void BuildSampleScene() {
-    BuildBoard();
+GameObject* BuildUiRoot() {
     GameObject* uiCam = GameObject::Create("UICamera");
     auto* cam = uiCam->AddComponent<Camera>();
     cam->depth = 1;
@@ -81,9 +83,30 @@ void BuildSampleScene() {
     ui->transform()->SetPosition({1000, 0, 0});
     auto* canvas = ui->AddComponent<Canvas>();
     canvas->SetWorldCamera(cam);
-    BuildSamplePanel(ui);
+    return ui;
+}
+
+void BuildSampleScene() {
+    BuildBoard();
+    BuildSamplePanel(BuildUiRoot());
+}
+
+// The motion page: sprites, a skeleton, a tween sequence and sound, with a way back.
+void BuildMotionScene() {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform()->SetPosition({0, 0, -10});
+    auto* c = cam->AddComponent<Camera>();
+    c->orthographicSize = 6.0f;
+    c->backgroundColor = Color::FromBytes(0x1D, 0x2D, 0x50);
+    BuildMotionSample(GameObject::Create("World"));
+    GameObject* ui = BuildUiRoot();
+    GameObject* bar = sample::MakeRect("Bar", ui, {0.5f, 0.0f}, {0, 140}, {400, 120})->gameObject();
+    Button* back = sample::MakeButton(bar, "button", "Back 返回", {360, 110});
+    back->onClick.AddListener([] { SceneManager::LoadScene("Sample"); });
 }
 
 void RegisterSampleScene() {
     SceneManager::RegisterScene("Sample", [](Scene&) { BuildSampleScene(); });
+    SceneManager::RegisterScene("SampleMotion", [](Scene&) { BuildMotionScene(); });
 }

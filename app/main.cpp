@@ -4,6 +4,10 @@
 
 #include "app/CommandLine.h"
 #include "app/SampleScene.h"
+#include "board/LevelLauncher.h"
+#include "core/FirstScene.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
@@ -42,6 +46,8 @@ int RunHeadless(const CommandLine& cl) {
 int RunWindow(const CommandLine& cl) {
     SdlBackend window;
     if (!window.Open({})) return 1;
+    // Sound plays when the device opens; without one the game stays silent.
+    if (auto mixer = SdlMixerAudioBackend::Open()) AudioBackend::Install(std::move(mixer));
     window.Run([&] { return ShouldStop(cl); });
     Engine::SendApplicationQuit();
     return WriteSnapshot(cl) ? 0 : 1;
@@ -61,9 +67,17 @@ int main(int argc, char** argv) {
     }
     if (!cl.dataDir.empty()) Application::SetPersistentDataPath(cl.dataDir);
     if (cl.seed) Random::InitState(*cl.seed);
+    if (cl.log) Log::SetKeepOn(true);
 
-    RegisterSampleScene();
-    SceneManager::LoadScene("Sample");
+    if (cl.sample) {
+        RegisterSampleScene();
+        SceneManager::LoadScene("Sample");
+    } else if (cl.level) {
+        LevelLauncher::Start(*cl.level, cl.autoplay);
+    } else {
+        FirstScene::Register();
+        SceneManager::LoadScene(FirstScene::kName);
+    }
     int rc = cl.headless ? RunHeadless(cl) : RunWindow(cl);
     Engine::Reset();
     return rc;

@@ -6,6 +6,7 @@
 
 namespace {
 std::atomic<bool> g_enabled{true};
+std::atomic<bool> g_keepOn{false};
 std::mutex g_mutex;
 Log::Sink g_sink;
 }  // namespace
@@ -30,7 +31,12 @@ void Log::Write(Level level, const std::string& msg) {
     std::fprintf(stderr, "[%s] %s\n", LevelName(level), msg.c_str());
 }
 
-void Log::SetEnabled(bool on) { g_enabled.store(on); }
+void Log::SetEnabled(bool on) { g_enabled.store(on || g_keepOn.load()); }
+
+void Log::SetKeepOn(bool on) {
+    g_keepOn.store(on);
+    if (on) g_enabled.store(true);
+}
 bool Log::IsEnabled() { return g_enabled.load(); }
 
 void Log::SetSink(Sink sink) {

@@ -20,6 +20,8 @@ public:
 
     static void SetEnabled(bool on);
     static bool IsEnabled();
+    // With keep-on set (the --log option), SetEnabled(false) is ignored.
+    static void SetKeepOn(bool on);
 
     // Replaces the output (stderr by default); an empty sink restores the default.
     static void SetSink(Sink sink);
