@@ -1,6 +1,11 @@
 #include "core/ui/CoreUiComponents.h"
 
+#include "core/ui/DrawRect.h"
+#include "core/ui/HyperlinkText.h"
+#include "core/ui/MemeryInput.h"
 #include "core/ui/PlinthEventListener.h"
+#include "core/ui/RefleshProbe.h"
+#include "core/ui/ShowFPS.h"
 #include "core/ui/RotateScript.h"
 #include "core/ui/Rotator.h"
 #include "core/ui/TextGradient.h"
@@ -13,7 +18,12 @@
 #include "core/ui/VerticalLayoutGroupCustom.h"
 #include "engine/resources/ComponentRegistry.h"
 
+REGISTER_COMPONENT(DrawRect);
+REGISTER_COMPONENT(HyperlinkText);
+REGISTER_COMPONENT(MemeryInput);
 REGISTER_COMPONENT(PlinthEventListener);
+REGISTER_COMPONENT(RefleshProbe);
+REGISTER_COMPONENT(ShowFPS);
 REGISTER_COMPONENT(RotateScript);
 REGISTER_COMPONENT(Rotator);
 REGISTER_COMPONENT(TextGradient);

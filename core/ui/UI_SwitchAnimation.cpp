@@ -1,5 +1,7 @@
 #include "core/ui/UI_SwitchAnimation.h"
 
+#include <utility>
+
 #include "core/ui/UIMgr.h"
 #include "engine/tween/Tweens.h"
 

@@ -7,5 +7,7 @@ set(CORE_UI_SOURCES
   ui/UI_TipsBase.cpp
   ui/UIManage.cpp
   ui/TextGradient.cpp ui/NumberTo.cpp ui/UIScaleAnimation.cpp ui/VerticalLayoutGroupCustom.cpp
-  ui/ToggleStateCustom.cpp ui/Rotator.cpp ui/RotateScript.cpp)
+  ui/ToggleStateCustom.cpp ui/Rotator.cpp ui/RotateScript.cpp
+  ui/HyperlinkText.cpp ui/UrlOpener.cpp
+  ui/DebugGui.cpp ui/ShowFPS.cpp ui/MemeryInput.cpp ui/RefleshProbe.cpp ui/DrawRect.cpp)
 set(CORE_UI_DEPS engine_tween engine_anim engine_media)

@@ -12,6 +12,7 @@
 #include "core/ui/UIMgr.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Application.h"
@@ -20,6 +21,7 @@
 #include "engine/render2d/Atlas.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 
 // A panel script for the test panels: counts its refreshes and may run an action inside one.
 class TestPanel : public Component, public DiruRori::UIBase {
@@ -36,9 +38,10 @@ public:
 // A headless 540 x 960 frame, the fixture content (the game's UI templates and atlas plus test
 // panels), a fresh panel manager, a fixed seed and an exact 60 Hz step.
 class UiTest : public ::testing::Test {
-protected:
+public:
     static constexpr float kDt = 1.0f / 60.0f;
 
+protected:
     void SetUp() override {
         Engine::Reset();
         Random::InitState(11);
@@ -67,6 +70,7 @@ protected:
         Step();
         Log::SetEnabled(true);
         global->playRocketAnimation = rocketAnimation;
+        DiruRori::UIMgr::Instance()->HideLoadTag();  // not waiting for the server here
         return global;
     }
     std::filesystem::path dataDir;
@@ -79,3 +83,11 @@ protected:
     }
     static TestPanel* Panel(GameObject* go) { return go ? go->GetComponent<TestPanel>() : nullptr; }
 };
+
+// A tap at a screen point (pixels, origin bottom left), over two frames.
+inline void Tap(Vector2 screen) {
+    Input::PointerDown(screen);
+    HeadlessBackend::Step(UiTest::kDt);
+    Input::PointerUp(screen);
+    HeadlessBackend::Step(UiTest::kDt);
+}
