@@ -1,9 +1,8 @@
-// The board's content from the application core: level rows, board layers, the hero table, the
-// ordinary enemy's attack cells, and the hero's saved hit points on the account save (a fresh
-// local account is made when nobody is logged in).
+// The board's content from the application core: level rows, board layers, the hero table and
+// the ordinary enemy's attack cells. The hero's saved hit points stay in BoardContent's own store
+// until the save manager's hero records are in; hook them up here then.
 #include "board/BoardContent.h"
 #include "core/ConfigLoadMgr.h"
-#include "core/LocalSaveMgr.h"
 #include "core/ReadConfigs.h"
 
 bool BoardContent::UseCoreTables() {
@@ -19,10 +18,5 @@ bool BoardContent::UseCoreTables() {
         if (hero) content.heroes[hero->id] = HeroRow{hero->hp, hero->hpPvp, hero->skillId, hero->spineName};
     auto elite = tables.cof_EliteMonster.find(5000);
     if (elite != tables.cof_EliteMonster.end() && elite->second) content.enemyAtkRange = elite->second->atk_range;
-    if (!LocalSaveMgr::accountDat) LocalSaveMgr::accountDat = AccountSave{};
-    content.useHeroId = LocalSaveMgr::accountDat->useHeroId;
-    content.getHeroHp = [] { return LocalSaveMgr::GetHeroHp(-1); };
-    content.removeHeroHp = [](int n) { LocalSaveMgr::RemoveHeroHp(n, -1); };
-    content.addHeroHp = [](int n) { LocalSaveMgr::AddHeroHp(n, -1); };
     return !content.levels.empty();
 }

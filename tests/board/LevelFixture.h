@@ -17,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "level/GameUICtrl.h"
 #include "objects/Obs_endPoint.h"
+#include "objects/Obs_enemy.h"
 
 // A whole level in the board scene, headless at 60 Hz with a fixed seed: an open board with the
 // hero at the bottom centre, an enemy layer of five colours, a kill goal of `goal`.

@@ -1,0 +1,60 @@
+// A packaged level of ordinary enemies played headless by the built-in player, and one drawn
+// frame of a full board.
+#include <benchmark/benchmark.h>
+
+#include "board/BaseConfigs.h"
+#include "board/BoardAutoPlayer.h"
+#include "board/BoardContent.h"
+#include "board/GameScene.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/object/SceneManager.h"
+#include "engine/random/Random.h"
+#include "level/GameUICtrl.h"
+
+namespace {
+constexpr float kStep = 1.0f / 60.0f;
+
+BoardAutoPlayer* StartLevel(int level, bool autoplay) {
+    Engine::Reset();
+    Log::SetEnabled(false);
+    Random::InitState(3);
+    HeadlessBackend::Init(540, 960);
+    BoardContent::Get().Clear(1000);
+    BoardContent::UseCoreTables();
+    BoardContent::Get().getHeroHp = [] { return 1000; };
+    BoardAutoPlayer::enabled = autoplay;
+    GameScene::Register();
+    BaseConfigs::GetInstance().InitGame(level, true, BaseConfigs::GameType::LevelMode);
+    HeadlessBackend::Step(kStep);
+    return FindObjectOfType<BoardAutoPlayer>();
+}
+
+// Turns per second of a whole level (level 1: 20 kills, then the door) at the 60 Hz step.
+void BM_WholeLevelByBuiltInPlayer(benchmark::State& state) {
+    int turns = 0;
+    for (auto _ : state) {
+        BoardAutoPlayer* player = StartLevel(1, true);
+        auto& cfg = BaseConfigs::GetInstance();
+        for (int frame = 0; frame < 60 * 600; ++frame) {
+            GameUICtrl* ui = cfg.gameUICtrl.Get();
+            if (ui && ui->IsGameEndShown()) break;
+            HeadlessBackend::Step(kStep);
+        }
+        turns += player ? player->turnsPlayed : 0;
+    }
+    state.counters["turns"] = benchmark::Counter(turns, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeLevelByBuiltInPlayer)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FullBoardFrame(benchmark::State& state) {
+    StartLevel(1, false);
+    for (int frame = 0; frame < 60 * 6; ++frame) HeadlessBackend::Step(kStep);
+    for (auto _ : state) {
+        HeadlessBackend::Step(kStep);
+        benchmark::DoNotOptimize(HeadlessBackend::Capture());
+    }
+}
+BENCHMARK(BM_FullBoardFrame)->Unit(benchmark::kMillisecond);
+}  // namespace
