@@ -3,9 +3,12 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameWiring.h"
 #include "app/SampleScene.h"
 #include "board/LevelLauncher.h"
 #include "core/FirstScene.h"
+#include "net/NetworkScene.h"
+#include "net/ServerMgr.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -75,7 +78,13 @@ int main(int argc, char** argv) {
     } else if (cl.level) {
         LevelLauncher::Start(*cl.level, cl.autoplay);
     } else {
-        FirstScene::Register();
+        if (!cl.serverList.empty()) ServerMgr::fileServer = cl.serverList;
+        ConnectGameServices();
+        // The first scene: the core's global managers plus the network's.
+        SceneManager::RegisterScene(FirstScene::kName, [](Scene& scene) {
+            FirstScene::Build(scene);
+            NetworkScene::CreateObjects();
+        });
         SceneManager::LoadScene(FirstScene::kName);
     }
     int rc = cl.headless ? RunHeadless(cl) : RunWindow(cl);
