@@ -1,0 +1,85 @@
+#include "core/ui/HyperlinkText.h"
+#include "core/ui/UrlOpener.h"
+#include "tests/core_ui/UiFixture.h"
+
+namespace {
+
+class HyperlinkTest : public UiTest {
+protected:
+    Canvas* canvas = nullptr;
+    HyperlinkText* label = nullptr;
+    std::vector<std::string> opened;
+    void SetUp() override {
+        UiTest::SetUp();
+        GameObject* root = GameObject::CreateWith<RectTransform>("Canvas");
+        canvas = root->AddComponent<Canvas>();
+        GameObject* go = GameObject::CreateWith<RectTransform>("notice", root);
+        go->GetComponent<RectTransform>()->SetSizeDelta({900, 400});
+        label = go->AddComponent<HyperlinkText>();
+        label->SetFontSize(40);
+        UrlOpener::handler = [this](const std::string& url) { opened.push_back(url); };
+    }
+    void TearDown() override {
+        UrlOpener::handler = nullptr;
+        UiTest::TearDown();
+    }
+    void Show(const std::string& text) {
+        label->SetText(text);
+        Step();
+    }
+    // The screen point over the middle of a box in the label's local coordinates.
+    Vector2 ScreenOf(const Rect& box) const {
+        Vector3 local{box.x + box.width / 2, box.y + box.height / 2, 0};
+        return canvas->WorldToScreen(label->transform()->TransformPoint(local));
+    }
+};
+
+TEST_F(HyperlinkTest, LinksAreDrawnAsTheirLabelsAndCountedOverDrawnGlyphs) {
+    Show("Read our <a href=https://herolink.example/terms>terms of use</a> or <a href=https://x.example>help</a>");
+    EXPECT_EQ(label->colorAddedStr,
+              "Read our <color=#60F2E9>terms of use</color> or <color=#60F2E9>help</color>");
+    ASSERT_EQ(label->hrefInfos.size(), 2u);
+    EXPECT_EQ(label->hrefInfos[0].startIndex, 4 * 7);   // "Read" "our"
+    EXPECT_EQ(label->hrefInfos[0].endIndex, 4 * 17);    // + "termsofuse"
+    EXPECT_EQ(label->hrefInfos[1].startIndex, 4 * 19);  // + "or"
+    EXPECT_EQ(label->hrefInfos[1].endIndex, 4 * 23);
+    EXPECT_EQ(label->hrefInfos[0].linkUrl, "https://herolink.example/terms");
+    EXPECT_EQ(label->mesh().currentVertCount(), 4 * 23);
+
+    Show("No links here, <b>just</b> text");
+    EXPECT_EQ(label->colorAddedStr, "No links here, <b>just</b> text");
+    EXPECT_TRUE(label->hrefInfos.empty());
+    Show("<a href=https://x y>broken</a> <a href=https://z>missing end");
+    EXPECT_TRUE(label->hrefInfos.empty());  // drawn as it stands
+}
+
+TEST_F(HyperlinkTest, ATapOnALinksGlyphsOpensItsUrl) {
+    Show("Read our <a href=https://herolink.example/terms>terms of use</a> or <a href=https://x.example>help</a>");
+    ASSERT_FALSE(label->hrefInfos[1].textValidAreas.empty());
+    Tap(ScreenOf(label->hrefInfos[1].textValidAreas[0]));
+    EXPECT_EQ(opened, std::vector<std::string>{"https://x.example"});
+    Tap(ScreenOf(label->hrefInfos[0].textValidAreas[0]));
+    EXPECT_EQ(opened.back(), "https://herolink.example/terms");
+    opened.clear();
+    const UIVertex& first = label->mesh().vertices()[0];  // "R" of "Read"
+    Tap(ScreenOf(Rect(first.position.x, first.position.y, 4, 4)));
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(HyperlinkTest, AWrappedLinkHasABoxOnEachLine) {
+    label->GetComponent<RectTransform>()->SetSizeDelta({330, 400});
+    Show("See <a href=https://herolink.example/rules>the full rules of the arena</a> now");
+    const auto& boxes = label->hrefInfos[0].textValidAreas;
+    ASSERT_GE(boxes.size(), 2u);
+    Tap(ScreenOf(boxes.back()));
+    EXPECT_EQ(opened, std::vector<std::string>{"https://herolink.example/rules"});
+}
+
+TEST_F(HyperlinkTest, OnlyWebLinksAreOpened) {
+    Show("<a href=file:///etc/passwd>file</a> <a href=javascript:alert(1)>js</a>");
+    for (const auto& info : label->hrefInfos) Tap(ScreenOf(info.textValidAreas[0]));
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(UrlOpener::IsWebLink("HTTPS://herolink.example"));
+    EXPECT_FALSE(UrlOpener::IsWebLink("intent://x"));
+}
+}  // namespace
