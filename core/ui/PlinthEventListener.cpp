@@ -1,6 +1,5 @@
 #include "core/ui/PlinthEventListener.h"
 
-
 PlinthEventListener* PlinthEventListener::Get(GameObject* go) {
     if (auto* existing = go->GetComponent<PlinthEventListener>()) return existing;
     auto* relay = go->AddComponent<PlinthEventListener>();
@@ -8,34 +7,14 @@ PlinthEventListener* PlinthEventListener::Get(GameObject* go) {
     return relay;
 }
 
-void PlinthEventListener::OnPointerEnter(PointerEventData& e) {
-    Call(onPointerEnter, e);
-    onPointerEnterNoParameter.Invoke();
-}
-
-void PlinthEventListener::OnPointerExit(PointerEventData& e) {
-    Call(onPointerExit, e);
-    onPointerExitNoParameter.Invoke();
-}
-
-void PlinthEventListener::OnPointerDown(PointerEventData& e) {
-    Call(onPointerDown, e);
-    onPointerDownNoParameter.Invoke();
-}
-
-void PlinthEventListener::OnPointerUp(PointerEventData& e) {
-    Call(onPointerUp, e);
-    onPointerUpNoParameter.Invoke();
-}
-
-void PlinthEventListener::OnPointerClick(PointerEventData& e) {
-    Call(onPointerClick, e);
-    onPointerClickNoParameter.Invoke();
-}
+void PlinthEventListener::OnPointerEnter(PointerEventData& e) { Relay(onPointerEnter, onPointerEnterNoParameter, e); }
+void PlinthEventListener::OnPointerExit(PointerEventData& e) { Relay(onPointerExit, onPointerExitNoParameter, e); }
+void PlinthEventListener::OnPointerDown(PointerEventData& e) { Relay(onPointerDown, onPointerDownNoParameter, e); }
+void PlinthEventListener::OnPointerUp(PointerEventData& e) { Relay(onPointerUp, onPointerUpNoParameter, e); }
+void PlinthEventListener::OnPointerClick(PointerEventData& e) { Relay(onPointerClick, onPointerClickNoParameter, e); }
 
 void PlinthEventListener::OnBeginDrag(PointerEventData& e) {
-    Call(onBeginDrag, e);
-    onBeginDragNoParameter.Invoke();
+    Relay(onBeginDrag, onBeginDragNoParameter, e);
     if (ScrollRect* s = scrollRect.Get()) s->OnBeginDrag(e);
 }
 
@@ -45,8 +24,7 @@ void PlinthEventListener::OnDrag(PointerEventData& e) {
 }
 
 void PlinthEventListener::OnEndDrag(PointerEventData& e) {
-    Call(onEndDrag, e);
-    onEndDragNoParameter.Invoke();
+    Relay(onEndDrag, onEndDragNoParameter, e);
     if (ScrollRect* s = scrollRect.Get()) s->OnEndDrag(e);
 }
 

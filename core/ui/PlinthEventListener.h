@@ -67,4 +67,9 @@ private:
     static void Call(const Slot& slot, Event& e) {
         if (slot) slot(e);
     }
+    // The handler slot, then every listener of the list.
+    static void Relay(const PointEventDataDelegate& slot, const UIEvent<>& list, PointerEventData& e) {
+        Call(slot, e);
+        list.Invoke();
+    }
 };

@@ -46,8 +46,7 @@ protected:
     GameObject* canvas = nullptr;
     void SetUp() override {
         UiTest::SetUp();
-        canvas = GameObject::CreateWith<RectTransform>("Canvas");
-        canvas->AddComponent<Canvas>();
+        canvas = MakeCanvas();
     }
     // A full-screen image under `parent`, hit by every tap.
     GameObject* Target(GameObject* parent) {

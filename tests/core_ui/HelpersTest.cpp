@@ -18,8 +18,7 @@ protected:
     GameObject* canvas = nullptr;
     void SetUp() override {
         UiTest::SetUp();
-        canvas = GameObject::CreateWith<RectTransform>("Canvas");
-        canvas->AddComponent<Canvas>();
+        canvas = MakeCanvas();
     }
     GameObject* Ui(const std::string& name, GameObject* parent = nullptr) {
         return GameObject::CreateWith<RectTransform>(name, parent ? parent : canvas);

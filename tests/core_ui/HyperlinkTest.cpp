@@ -11,8 +11,8 @@ protected:
     std::vector<std::string> opened;
     void SetUp() override {
         UiTest::SetUp();
-        GameObject* root = GameObject::CreateWith<RectTransform>("Canvas");
-        canvas = root->AddComponent<Canvas>();
+        GameObject* root = MakeCanvas();
+        canvas = root->GetComponent<Canvas>();
         GameObject* go = GameObject::CreateWith<RectTransform>("notice", root);
         go->GetComponent<RectTransform>()->SetSizeDelta({900, 400});
         label = go->AddComponent<HyperlinkText>();

@@ -81,6 +81,12 @@ protected:
     static void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) HeadlessBackend::Step(kDt);
     }
+    // A bare canvas for widgets made in code.
+    static GameObject* MakeCanvas() {
+        GameObject* root = GameObject::CreateWith<RectTransform>("Canvas");
+        root->AddComponent<Canvas>();
+        return root;
+    }
     static TestPanel* Panel(GameObject* go) { return go ? go->GetComponent<TestPanel>() : nullptr; }
 };
 
