@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include "core/ConfigLoadMgr.h"
+#include "core/WordStork.h"
 #include "core/ui/UI_AlertWindow.h"
 #include "core/ui/UI_Prompt.h"
 #include "core/ui/UI_Tips.h"
@@ -128,6 +130,15 @@ TEST_F(OverlayTest, QueuedAlertsWaitForTheCurtain) {
     Step(14);
     ASSERT_NE(UI_AlertWindow::Instance(), nullptr);
     EXPECT_EQ(UI_AlertWindow::Instance()->content.eText()->text(), "two");
+}
+
+TEST_F(OverlayTest, GoodsTipsReadTheGoodsTableAndSpritesComeFromTheAtlas) {
+    const Goods_Config* coins = Ostframework::ConfigLoadMgr::goodsConfigMgr.GetData(1001);
+    ASSERT_NE(coins, nullptr);
+    UI_Tips::CreateGoodsTip(1001, {0, 0, 0});
+    ASSERT_NE(UI_Tips::Instance(), nullptr);
+    EXPECT_EQ(UI_Tips::Instance()->tips.eText()->text(), WordStork::GetWord(coins->tipId));
+    EXPECT_NE(ui->GetSprite("icon_star"), nullptr);
 }
 
 TEST_F(OverlayTest, AlertMessagesOfUpToFourteenUnitsAreCentred) {
