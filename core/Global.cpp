@@ -94,7 +94,7 @@ void Global::SetSprite(Image* p_img, const std::string& p_sprite, float p_size, 
 
 bool Global::CurtainIdle() {
     UIMgr* ui = UIMgr::Instance();
-    return !(ui && ui->switchAni && ui->switchAni->activeSelf());
+    return !(ui && ui->switchAni && ui->switchAni->gameObject()->activeSelf());
 }
 
 void Global::AddNextTeach(TeachQueue p_teachData) {

@@ -40,14 +40,14 @@ TEST_F(StartupTest, StartUpLoadsEverythingAndOpensTheLogoOnceTheServerTimeIsKnow
     EXPECT_TRUE(ReadConfigs::GetInstance().isInit);
     EXPECT_TRUE(LocalSaveMgr::loaded);
     EXPECT_EQ(VersionCtrl::Instance()->versionName(), "1.0");
-    EXPECT_EQ(ui()->loadTagCount, 1);
+    EXPECT_EQ(ui()->showLoading, 1);
     EXPECT_TRUE(ui()->loadingUI->activeSelf());
     Step(120);
     EXPECT_FALSE(IsOpen("UIPrefabs/UI_Logo"));
 
     ServerMgr::server_time = DateTime::From(2024, 5, 1, 12, 0, 0, DateTime::Kind::Local);
     Step();
-    EXPECT_EQ(ui()->loadTagCount, 0);
+    EXPECT_EQ(ui()->showLoading, 0);
     EXPECT_FALSE(ui()->loadingUI->activeSelf());
     EXPECT_TRUE(IsOpen("UIPrefabs/UI_Logo"));
     EXPECT_TRUE(IsOpen("UIPrefabs/UI_Notice"));
@@ -82,7 +82,7 @@ TEST_F(StartupTest, AMissingTableStopsStartUpWithAClearMessage) {
     UseContent(content.string());
     LogCapture log;
     Boot();
-    EXPECT_EQ(ui()->loadTagCount, 0);
+    EXPECT_EQ(ui()->showLoading, 0);
     ASSERT_NE(UI_AlertWindow::Instance(), nullptr);
     const std::string& shown = UI_AlertWindow::Instance()->data.content;
     EXPECT_NE(shown.find("Config/Cof_Hero: the table is missing"), std::string::npos);
@@ -125,12 +125,12 @@ TEST_F(StartupTest, QueuedAlertsShowOneAtATimeInOrderAndWaitForTheCurtain) {
         Step(3);
         ASSERT_NE(UI_AlertWindow::Instance(), nullptr);
         shown.push_back(UI_AlertWindow::Instance()->data.content);
-        if (i == 0) ui()->switchAni->SetActive(true);
+        if (i == 0) ui()->switchAni->gameObject()->SetActive(true);
         ui()->UIDestroy("UIPrefabs/UI_AlertWindow", false);
         if (i == 0) {
             Step(3);
             EXPECT_EQ(UI_AlertWindow::Instance(), nullptr);  // a panel switch is running
-            ui()->switchAni->SetActive(false);
+            ui()->switchAni->gameObject()->SetActive(false);
         }
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"one", "two", "three"}));
