@@ -94,7 +94,9 @@ TEST_F(OverlayTest, AlertsWaitTheirTurnAndYesRunsTheActionBeforeClosing) {
     });
     UI_AlertWindow::Create("second", "No", "Yes", [&] { ran.push_back("second"); });
     UI_AlertWindow::Create("third", "No", "Yes", [&] { ran.push_back("third"); });
-    UI_Teach::EnableTeach(4, {});  // the tutorial waits for its own overlay, not for the alerts
+    UI_Teach::EnableTeach(4, {});
+    UI_Teach::EnableTeach(5, {});  // waits behind the open tutorial
+    EXPECT_EQ(global->teachCache.size(), 1u);
     EXPECT_EQ(global->alertCache.size(), 2u);
     UI_AlertWindow* window = UI_AlertWindow::Instance();
     ASSERT_NE(window, nullptr);
@@ -118,6 +120,10 @@ TEST_F(OverlayTest, AlertsWaitTheirTurnAndYesRunsTheActionBeforeClosing) {
     EXPECT_EQ(UI_AlertWindow::Instance(), nullptr);
     ASSERT_NE(UI_Teach::Instance(), nullptr);
     EXPECT_EQ(UI_Teach::Instance()->teachSaveID, 4);
+    ui->UIDestroy("UIPrefabs/UI_Teach", false);
+    Step(2);
+    ASSERT_NE(UI_Teach::Instance(), nullptr);
+    EXPECT_EQ(UI_Teach::Instance()->teachSaveID, 5);
 }
 
 TEST_F(OverlayTest, QueuedAlertsWaitForTheCurtain) {
