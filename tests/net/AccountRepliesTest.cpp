@@ -34,12 +34,12 @@ TEST_F(AccountRepliesTest, LoginResults) {
                    Case{5, nullptr, true}}) {
         SCOPED_TRACE(c.result);
         prompts.clear();
-        ui->loadTagCount = 1;
+        ui->showLoading = 1;
         ResLoginResultMessage m;
         m.Result = c.result;
         Dispatch(m);
         ExpectPrompts(c.prompt ? std::vector<std::string>{c.prompt} : std::vector<std::string>{});
-        EXPECT_EQ(ui->loadTagCount, c.tagHidden ? 0 : 1);
+        EXPECT_EQ(ui->showLoading, c.tagHidden ? 0 : 1);
     }
 }
 
@@ -98,11 +98,11 @@ TEST_F(AccountRepliesTest, CreateAccountReply) {
 }
 
 TEST_F(AccountRepliesTest, DeleteAndRankReplies) {
-    ui->loadTagCount = 1;
+    ui->showLoading = 1;
     ResDeleteAccountMessage refused;
     refused.Result = 2;
     Dispatch(refused);
-    EXPECT_EQ(ui->loadTagCount, 0);
+    EXPECT_EQ(ui->showLoading, 0);
     EXPECT_EQ(logouts, 0);
     EXPECT_EQ(LocalSaveMgr::globalDat.loginAccountList.size(), 1u);
     ResDeleteAccountMessage deleted;
@@ -115,10 +115,10 @@ TEST_F(AccountRepliesTest, DeleteAndRankReplies) {
         EXPECT_TRUE(m.GetRankList().empty());
         ++lists;
     });
-    ui->loadTagCount = 1;
+    ui->showLoading = 1;
     ResRankListMessage empty;
     Dispatch(empty);
-    EXPECT_EQ(ui->loadTagCount, 0);
+    EXPECT_EQ(ui->showLoading, 0);
     EXPECT_EQ(lists, 1);
     ExpectPrompts({});
 }

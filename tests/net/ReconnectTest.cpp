@@ -113,7 +113,7 @@ TEST_F(ReconnectTest, ResendAfterReconnectAndLogin) {
         EXPECT_FALSE(send->IsReconnecting());
         EXPECT_EQ(NextClientId(), ReqServerTimeMessage::kId);
         EXPECT_EQ(hub->FailedToSendMessageCount(), 0);
-        EXPECT_EQ(ui->loadTagCount, 0);
+        EXPECT_EQ(ui->showLoading, 0);
         TearDown();
     }
 }

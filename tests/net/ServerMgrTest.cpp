@@ -58,7 +58,7 @@ TEST_F(ServerMgrTest, RetriesEveryHalfSecond) {
     EXPECT_EQ(bodies, std::vector<std::string>{"body 5"});
     EXPECT_GE(Time::unscaledTime, 4 * ServerMgr::RETRY_INTERVAL);
     EXPECT_TRUE(log.Contains("[Error:]refused[Port:]" + ServerMgr::address_serverList()));
-    EXPECT_EQ(ui->loadTagCount, 0);
+    EXPECT_EQ(ui->showLoading, 0);
 
     baseCount += attempts;
     attempts = 0;
@@ -66,7 +66,7 @@ TEST_F(ServerMgrTest, RetriesEveryHalfSecond) {
     Fetch(ServerMgr::address_notice(), false, 50);
     EXPECT_TRUE(bodies.empty());
     EXPECT_EQ(attempts, 1);
-    EXPECT_EQ(ui->loadTagCount, 0);
+    EXPECT_EQ(ui->showLoading, 0);
 }
 
 TEST_F(ServerMgrTest, NoNetworkOnlyPrompts) {
