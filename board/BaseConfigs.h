@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Singleton.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/object/GameObject.h"
@@ -23,13 +24,10 @@ class PathArrowCtrl;
 // The state and rule book of the one level run or match in progress. Lives for the whole process;
 // InitGame resets it for each run. Every reference it keeps to a board object or controller is a
 // handle that reads empty once that object is gone.
-class BaseConfigs {
+class BaseConfigs : public Singleton<BaseConfigs> {
+    friend class Singleton<BaseConfigs>;
+
 public:
-    // Made on first use, kept for the whole process.
-    static BaseConfigs& GetInstance() {
-        static BaseConfigs instance;
-        return instance;
-    }
 
     enum class GameType { Default = 0, LevelMode = 1, PVP_PWS_1V1 = 2 };
     enum class PtEnemyType { Default = 0, Red = 1, Yellow = 2, Blue = 3, Green = 4, Purple = 5 };
@@ -202,6 +200,9 @@ public:
     static std::string Sec_to_ms(int duration);
     // Board sounds, played through the application's sound manager.
     static void PlaySound(const std::string& _name);
+    // A skeleton effect ("Prefabs/SceneObj/<_name>") played once at the world point `_pos` in the
+    // effect layer; the pool takes it back when it ends.
+    static GameObject* PlayEffect(const std::string& _name, const Vector3& _pos);
     void GetEnemyDieAudio();
     void GetEnenyDaijiAudio();
 

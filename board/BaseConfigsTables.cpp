@@ -2,6 +2,7 @@
 // fee on the save and the board's sounds, all read through BoardContent.
 #include "board/BaseConfigs.h"
 #include "board/BoardContent.h"
+#include "core/Pool.h"
 
 namespace {
 const std::vector<float> kNoOdds;
@@ -26,12 +27,9 @@ const std::vector<std::vector<int>>& BaseConfigs::LevelEliteRows() const {
     return curLevel_configs ? curLevel_configs->condition_2 : kNoRows;
 }
 
-int BaseConfigs::PropRowItemId(int _propId) const {
-    const auto& hook = BoardContent::Get().propRowItemId;
-    return hook ? hook(_propId) : -1;
-}
+int BaseConfigs::PropRowItemId(int _propId) const { return BoardContent::Get().PropItemId(_propId); }
 
-int BaseConfigs::GetPropCof_MapType_goodId(int _mapType) const { return PropRowItemId(_mapType); }
+int BaseConfigs::GetPropCof_MapType_goodId(int _mapType) const { return BoardContent::Get().PropGoodId(_mapType); }
 
 void BaseConfigs::ChargeLevelFee() {
     if (const auto& hook = BoardContent::Get().chargeLevelFee) hook();
@@ -39,4 +37,10 @@ void BaseConfigs::ChargeLevelFee() {
 
 void BaseConfigs::PlaySound(const std::string& _name) {
     if (const auto& hook = BoardContent::Get().playSound) hook(_name);
+}
+
+GameObject* BaseConfigs::PlayEffect(const std::string& _name, const Vector3& _pos) {
+    GameObject* layer = GetInstance().MapOthers.Get();
+    return Pool::GetInstance()->CreatEffAni(_name, _pos, false, layer ? layer->transform() : nullptr, true, "", 0, 0,
+                                            1, nullptr, 0);
 }

@@ -3,7 +3,6 @@
 #include "board/BaseMapItem.h"
 #include "board/BaseRole.h"
 #include "board/BoardContent.h"
-#include "board/BoardPool.h"
 #include "engine/time/Time.h"
 #include "level/GameUICtrl.h"
 #include "objects/GameEquipSkill.h"
@@ -22,7 +21,7 @@ void BaseRole::GetHurt(int _atkWide, int _atk) {
     auto& cfg = Configs();
     BaseMapItem* cell = baseMapItem.Get();
     if ((cell && cell->isDie) || isFh || cfg.isGameEnd) return;
-    BoardPool::CreatEffAni("tx_ad_1", transform()->position() + Vector3(0, 0.5f, 0), cfg.MapOthers.Get());
+    BaseConfigs::PlayEffect("tx_ad_1", transform()->position() + Vector3(0, 0.5f, 0));
     if (GameEquipSkill* equip = GameEquipSkill::GetInstance()) {
         equip->GameGetHurtUseEquip();
         if (equip->GetHurt()) return;
@@ -57,8 +56,7 @@ void BaseRole::Die() {
 
 void BaseRole::ShowAiDa() {
     PlayAnimation(BaseConfigs::Ani_beigongji, false, true);
-    BoardPool::CreatEffAni("eff_roleAtkRole", transform()->position() + Vector3(0, 0.7f, 0),
-                           Configs().MapOthers.Get());
+    BaseConfigs::PlayEffect("eff_roleAtkRole", transform()->position() + Vector3(0, 0.7f, 0));
 }
 
 void BaseRole::ChangeRoleHp(int _add) {

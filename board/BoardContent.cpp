@@ -18,6 +18,8 @@ void BoardContent::Clear(int _savedHp) {
     enemyLayers.clear();
     randomEnemyLayers.clear();
     heroes.clear();
+    gemMoney.clear();
+    props.clear();
     useHeroId = 3001;
     localHeroHp = _savedHp;
     getHeroHp = [this] { return localHeroHp; };
@@ -25,7 +27,6 @@ void BoardContent::Clear(int _savedHp) {
     addHeroHp = [this](int n) { localHeroHp += n; };
     playSound = nullptr;
     chargeLevelFee = nullptr;
-    propRowItemId = nullptr;
 }
 
 const Level_ReadConfigs* BoardContent::LevelRow(int _level) const {
@@ -50,6 +51,22 @@ const BoardContent::Grid* BoardContent::EnemyLayer(int _level, bool _random) con
 BoardContent::HeroRow BoardContent::Hero(int _heroId) const {
     auto it = heroes.find(_heroId);
     return it == heroes.end() ? HeroRow{} : it->second;
+}
+
+int BoardContent::PropItemId(int _propId) const {
+    auto it = props.find(_propId);
+    return it == props.end() ? -1 : it->second.itemId;
+}
+
+int BoardContent::PropGoodId(int _mapType) const {
+    for (const auto& [id, row] : props)
+        if (row.itemId == _mapType) return row.goodId;
+    return -1;
+}
+
+int BoardContent::GemMoney(int _gemLevel) const {
+    auto it = gemMoney.find(_gemLevel);
+    return it == gemMoney.end() ? 0 : it->second;
 }
 
 int BoardContent::HeroHp() const { return getHeroHp ? getHeroHp() : 0; }

@@ -31,6 +31,14 @@ public:
     // Attack cells of the ordinary enemy as [row offset, column offset] (the elite table's row 5000).
     std::vector<std::vector<int>> enemyAtkRange{{-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
                                                 {0, 1},   {1, -1},  {1, 0},  {1, 1}};
+    // The prop table: the board map type (itemId) and the goods (goodId) of each row, by row id.
+    struct PropRow {
+        int itemId = 0;
+        int goodId = 0;
+    };
+    std::map<int, PropRow> props;
+    // Coins a gem of each level pays (the gem table's money_value by level).
+    std::map<int, int> gemMoney;
     int useHeroId = 3001;
 
     // The saved hit points of the hero in use; by default kept here (no save manager).
@@ -40,13 +48,18 @@ public:
     std::function<void(const std::string&)> playSound;
     // Takes the level's fee at the end of the first turn.
     std::function<void()> chargeLevelFee;
-    std::function<int(int)> propRowItemId;
 
     const Level_ReadConfigs* LevelRow(int _level) const;
     const Grid* ObsLayer(int _level) const;
     // The enemy layer a run uses: the random one when the level asks for it and has one.
     const Grid* EnemyLayer(int _level, bool _random) const;
     HeroRow Hero(int _heroId) const;
+    // The board map type of prop row `_propId`; the goods a prop of map type `_mapType` pays; -1 when
+    // no row matches.
+    int PropItemId(int _propId) const;
+    int PropGoodId(int _mapType) const;
+    // Coins of a gem of level `_gemLevel`; 0 when the level has no row.
+    int GemMoney(int _gemLevel) const;
     int HeroHp() const;
     void RemoveHeroHp(int _num) const;
     void AddHeroHp(int _num) const;

@@ -16,6 +16,10 @@ bool BoardContent::UseCoreTables() {
     for (const auto& [id, layer] : tables.MapData_Random_Enemy) content.randomEnemyLayers[id] = layer.itemList;
     for (const auto& hero : Ostframework::ConfigLoadMgr::heroConfigMgr.list)
         if (hero) content.heroes[hero->id] = HeroRow{hero->hp, hero->hpPvp, hero->skillId, hero->spineName};
+    for (const auto& prop : Ostframework::ConfigLoadMgr::cof_PropManager.list)
+        if (prop) content.props[prop->id] = PropRow{prop->itemId, prop->goodId};
+    for (const auto& [id, gem] : tables.cof_GameGemStone)
+        if (gem) content.gemMoney[id - 5000] = gem->money_value;
     auto elite = tables.cof_EliteMonster.find(5000);
     if (elite != tables.cof_EliteMonster.end() && elite->second) content.enemyAtkRange = elite->second->atk_range;
     return !content.levels.empty();

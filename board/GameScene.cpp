@@ -7,6 +7,8 @@
 #include "board/MapCtrl.h"
 #include "board/PathArrowCtrl.h"
 #include "board/PathArrowItem.h"
+#include "core/EffAni_spine.h"
+#include "core/Pool.h"
 #include "engine/object/SceneManager.h"
 #include "engine/render2d/Camera.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -18,6 +20,7 @@
 #include "objects/Obs_endPoint.h"
 #include "objects/Obs_enemy.h"
 #include "objects/Obs_enemy_elite.h"
+#include "objects/Obs_gemStone.h"
 #include "objects/Obs_wall.h"
 
 namespace {
@@ -55,6 +58,11 @@ void GameScene::RegisterComponents() {
     ComponentRegistry::Register<Obs_endPoint>("Obs_endPoint");
     ComponentRegistry::Register<Obj_fragment>("Obj_fragment");
     ComponentRegistry::Register<Obj_sw_tx>("Obj_sw_tx");
+    ComponentRegistry::Register<Obs_gemStone>("Obs_gemStone");
+    ComponentRegistry::Register<EffAni_spine>("EffAni_spine");
+    Pool::fragmentStart = [](GameObject* _obj, const Vector3& _pointA, const Vector3& _pointB, bool _isHaveGX) {
+        if (auto* fragment = _obj->GetComponent<Obj_fragment>()) fragment->InitState(_pointA, _pointB, _isHaveGX);
+    };
 }
 
 void GameScene::Register() {

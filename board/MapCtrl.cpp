@@ -4,12 +4,13 @@
 #include "board/BaseMapItem.h"
 #include "board/BaseRole.h"
 #include "board/BoardContent.h"
-#include "board/BoardPool.h"
 #include "board/PathArrowCtrl.h"
 #include "board/PathArrowItem.h"
 #include "core/Level_ReadConfigs.h"
+#include "core/Pool.h"
 #include "engine/log/Log.h"
 #include "engine/render2d/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
 #include "level/GameUICtrl.h"
 #include "objects/GameEquipSkill.h"
 #include "objects/Obs_boss.h"
@@ -86,7 +87,7 @@ void MapCtrl::MakeColourSet() {
 GameObject* MapCtrl::CreatItem(const std::string& _name) { return CreatItem_setPos(_name, Vector3()); }
 
 GameObject* MapCtrl::CreatItem_setPos(const std::string& _name, const Vector3& _pos) {
-    return BoardPool::Creat(_name, gameObject(), _pos);
+    return Pool::GetInstance()->Creat(Resources::Load<Template>("Prefabs/" + _name), _pos, transform());
 }
 
 void MapCtrl::CreatMapArray_MapObjects_LevelModel() {
@@ -290,7 +291,7 @@ PathArrowItem* MapCtrl::TakeArrow(const Vector3& _pos) {
             return arrow;
         }
     }
-    GameObject* made = BoardPool::Creat("SceneObj/path_arrow", parent);
+    GameObject* made = Pool::GetInstance()->Creat(Pool::SceneObj("path_arrow"), Vector3(), parent->transform());
     if (!made) {
         made = GameObject::Create("path_arrow(Clone)", parent);
         made->AddComponent<SpriteRenderer>();
@@ -337,9 +338,10 @@ void MapCtrl::ShowDangerUnit(const std::string& _danger, int _high, int _wide,
         HideDangerUnit();
     }
     const float H = static_cast<float>(allHigh);
-    std::string path = _danger.rfind("Prefabs/", 0) == 0 ? _danger.substr(8) : _danger;
+    const auto tmpl = Resources::Load<Template>(_danger.rfind("Prefabs/", 0) == 0 ? _danger : "Prefabs/" + _danger);
+    GameObject* layer = cfg.MapOthers.Get();
     auto mark = [&](int h, int w) {
-        if (GameObject* unit = BoardPool::Creat(path, cfg.MapOthers.Get())) {
+        if (GameObject* unit = Pool::GetInstance()->Creat(tmpl, Vector3(), layer ? layer->transform() : nullptr)) {
             unit->transform()->SetPosition(Vector3(static_cast<float>(w), H - h + 0.5f, 0));
             cfg.list_danger_unit.emplace_back(unit);
         }
@@ -357,7 +359,7 @@ void MapCtrl::ShowDangerUnit(const std::string& _danger, int _high, int _wide,
 void MapCtrl::HideDangerUnit() {
     auto& cfg = Configs();
     if (cfg.list_danger_unit.empty()) return;
-    for (auto& unit : cfg.list_danger_unit) BoardPool::Recover(unit.Get());
+    for (auto& unit : cfg.list_danger_unit) Pool::GetInstance()->Recovery(unit.Get());
     cfg.list_danger_unit.clear();
     cfg.curShowDangerObj = nullptr;
 }

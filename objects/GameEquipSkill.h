@@ -1,24 +1,15 @@
 #pragma once
-#include "engine/object/GameObject.h"
-#include "engine/object/Ref.h"
-#include "engine/object/SceneManager.h"
+#include "core/QuillSingleton.h"
 
 // Minimal stand-in for the level's equipment controller: no item is ever active. Found in the
 // loaded scenes or made on first request, as the real controller is.
-class GameEquipSkill : public Component {
+class GameEquipSkill : public QuillSingleton<GameEquipSkill> {
 public:
     enum class EquipmentType { Default = 0, Sword = 1, Gun = 2, Shield = 3, EyeGlass = 4, Spring = 5, Medical = 6 };
 
     EquipmentType cur_EquipmentType = EquipmentType::Default;
     int cur_EquipID = 0;
     int canSelectObjMaxNumber = 0;
-
-    static GameEquipSkill* GetInstance() {
-        static Ref<GameEquipSkill> instance;
-        if (!instance) instance = FindObjectOfType<GameEquipSkill>();
-        if (!instance) instance = GameObject::Create("Singleton of GameEquipSkill")->AddComponent<GameEquipSkill>();
-        return instance.Get();
-    }
 
     virtual void UseEquip_ToSelect(GameObject* _obj) { (void)_obj; }
     virtual void UseEquip_ToRelieveAll() {}

@@ -1,6 +1,6 @@
 #include "objects/Obj_fragment.h"
 
-#include "board/BoardPool.h"
+#include "core/Pool.h"
 #include "engine/random/Random.h"
 #include "engine/render2d/SpriteRenderer.h"
 #include "engine/time/Time.h"
@@ -66,8 +66,8 @@ void Obj_fragment::Land() {
     }
     Ref<GameObject> self = gameObject();
     if (isHaveGX) {
-        Tweens::Fade(gameObject(), 0.01f, 0.4f)->OnComplete([self] { BoardPool::Recover(self.Get()); });
+        Tweens::Fade(gameObject(), 0.01f, 0.4f)->OnComplete([self] { Pool::GetInstance()->Recovery(self.Get()); });
         return;
     }
-    Invoke("Recover", 1.5f, [self] { BoardPool::Recover(self.Get()); });
+    Invoke("Recover", 1.5f, [self] { Pool::GetInstance()->Recovery(self.Get()); });
 }

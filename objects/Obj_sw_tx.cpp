@@ -1,6 +1,6 @@
 #include "objects/Obj_sw_tx.h"
 
-#include "board/BoardPool.h"
+#include "core/Pool.h"
 #include "engine/anim/SkeletonAnimation.h"
 
 void Obj_sw_tx::Awake() { spineAni = GetComponent<SkeletonAnimation>(); }
@@ -21,5 +21,5 @@ void Obj_sw_tx::StartRecover() {
     const auto& data = skeleton ? skeleton->skeleton.skeletonDataAsset : nullptr;
     if (data && data->FindAnimation("xiaoshi")) skeleton->state().SetAnimation(0, "xiaoshi", false);
     Ref<GameObject> self = gameObject();
-    Invoke("Recover", 0.4f, [self] { BoardPool::Recover(self.Get()); });
+    Invoke("Recover", 0.4f, [self] { Pool::GetInstance()->Recovery(self.Get()); });
 }

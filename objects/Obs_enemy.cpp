@@ -3,8 +3,8 @@
 #include "board/ArcHop.h"
 #include "board/BaseMapItem.h"
 #include "board/BoardContent.h"
-#include "board/BoardPool.h"
 #include "board/MapCtrl.h"
+#include "core/Pool.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/random/Random.h"
 #include "engine/render2d/SpriteRenderer.h"
@@ -176,18 +176,21 @@ void Obs_enemy::DeathEffects() {
     MapCtrl* board = cfg.mapCtrl.Get();
     GameObject* root = board ? board->gameObject() : nullptr;
     const int colour = static_cast<int>(enemyType);
-    if (GameObject* splat = BoardPool::Creat("SceneObj/sw_tx_" + std::to_string(Random::Range(1, 3)), root))
+    Pool* pool = Pool::GetInstance();
+    if (GameObject* splat = pool->Creat(Pool::SceneObj("sw_tx_" + std::to_string(Random::Range(1, 3))), Vector3(),
+                                        root ? root->transform() : nullptr))
         if (auto* sw = splat->GetComponent<Obj_sw_tx>()) {
             splat->transform()->SetPosition(at);
             sw->InitState(enemyType);
         }
-    BoardPool::Creat_fragments("Prefabs/SceneObj/TongYong/piece_" + std::to_string(colour) + "_", at,
-                               Random::Range(2, 6), 1, 8);
-    if (Random::Range(0, 2) == 0) BoardPool::CreatEffAni("tx_penxue_1", at, cfg.MapOthers.Get());
-    else BoardPool::CreatEffAni("tx_penxue_2", at + Vector3(0, 0.5f, 0), cfg.MapOthers.Get());
-    BoardPool::CreatEffAni("daji_1", at + Vector3(0, 0.5f, 0), cfg.MapOthers.Get());
+    pool->Creat_fragments("Prefabs/SceneObj/TongYong/piece_" + std::to_string(colour) + "_", at, Random::Range(2, 6), 1,
+                          8);
+    if (Random::Range(0, 2) == 0) Cfg::PlayEffect("tx_penxue_1", at);
+    else Cfg::PlayEffect("tx_penxue_2", at + Vector3(0, 0.5f, 0));
+    Cfg::PlayEffect("daji_1", at + Vector3(0, 0.5f, 0));
+    GameObject* layer = cfg.MapOthers.Get();
     if (baseMapItem && baseMapItem->isHaveKey)
-        if (GameObject* key = BoardPool::Creat("SceneObj/5025", cfg.MapOthers.Get()))
+        if (GameObject* key = pool->Creat(Pool::SceneObj("5025"), Vector3(), layer ? layer->transform() : nullptr))
             if (auto* box = key->GetComponent<Obs_box>()) box->InitState(high, wide, Cfg::MapType_Key, at, 0, true, true);
 }
 
@@ -196,11 +199,11 @@ void Obs_enemy::RecoverThis() {
     CancelInvoke();
     if (GameObject* key = obs_boxKey.Get()) {
         Tweens::Kill(key);
-        BoardPool::Recover(key);
+        Pool::GetInstance()->Recovery(key);
     }
     obs_boxKey = nullptr;
     if (baseMapItem) baseMapItem->isHaveKey = false;
-    BoardPool::Recover(gameObject());
+    Pool::GetInstance()->Recovery(gameObject());
 }
 
 // --- enemy phase --------------------------------------------------------------------------------------
@@ -281,7 +284,7 @@ void Obs_enemy::ShowBoxKey() {
     GameObject* holder = keyPar.Get();
     if (!holder) return;
     holder->transform()->SetLocalPosition(Vector3(0, 0.5f, 0));
-    GameObject* key = BoardPool::Creat("SceneObj/Key", holder);
+    GameObject* key = Pool::GetInstance()->Creat(Pool::SceneObj("Key"), Vector3(), holder->transform());
     if (!key) return;
     obs_boxKey = key;
     StartKeyOrbit();
