@@ -3,6 +3,7 @@
 #include "core/ui/DrawRect.h"
 #include "core/ui/HyperlinkText.h"
 #include "core/ui/MemeryInput.h"
+#include "core/ui/NewBehaviourScript.h"
 #include "core/ui/PlinthEventListener.h"
 #include "core/ui/RefleshProbe.h"
 #include "core/ui/ShowFPS.h"
@@ -21,6 +22,7 @@
 REGISTER_COMPONENT(DrawRect);
 REGISTER_COMPONENT(HyperlinkText);
 REGISTER_COMPONENT(MemeryInput);
+REGISTER_COMPONENT(NewBehaviourScript);
 REGISTER_COMPONENT(PlinthEventListener);
 REGISTER_COMPONENT(RefleshProbe);
 REGISTER_COMPONENT(ShowFPS);

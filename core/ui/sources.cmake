@@ -9,5 +9,5 @@ set(CORE_UI_SOURCES
   ui/TextGradient.cpp ui/NumberTo.cpp ui/UIScaleAnimation.cpp ui/VerticalLayoutGroupCustom.cpp
   ui/ToggleStateCustom.cpp ui/Rotator.cpp ui/RotateScript.cpp
   ui/HyperlinkText.cpp ui/UrlOpener.cpp
-  ui/DebugGui.cpp ui/ShowFPS.cpp ui/MemeryInput.cpp ui/RefleshProbe.cpp ui/DrawRect.cpp)
+  ui/DebugGui.cpp ui/NewBehaviourScript.cpp ui/ShowFPS.cpp ui/MemeryInput.cpp ui/RefleshProbe.cpp ui/DrawRect.cpp)
 set(CORE_UI_DEPS engine_tween engine_anim engine_media)

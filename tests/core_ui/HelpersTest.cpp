@@ -2,6 +2,7 @@
 #include <set>
 
 #include "core/ui/DebugGui.h"
+#include "core/ui/NewBehaviourScript.h"
 #include "core/ui/NumberTo.h"
 #include "core/ui/RefleshProbe.h"
 #include "core/ui/ShowFPS.h"
@@ -149,4 +150,18 @@ TEST_F(HelpersTest, TheProbeButtonHidesWhileItsRenderRuns) {
     EXPECT_NE(Find("Reflesh"), nullptr);
     EXPECT_NE(Find("ReflectionProbe"), nullptr);
 }
+TEST_F(HelpersTest, TheSampleScriptDiesOnItsFirstHitOnly) {
+    auto* script = GameObject::Create("Script")->AddComponent<NewBehaviourScript>();
+    Engine::Step(1.0f / 60.0f);
+    ASSERT_TRUE(dynamic_cast<WaitState*>(script->curState.get()));
+    LogCapture log;
+    script->HUrt();
+    EXPECT_TRUE(dynamic_cast<DeathState*>(script->curState.get()));
+    EXPECT_TRUE(log.Contains("等待挨打了"));
+    log.Clear();
+    script->HUrt();
+    EXPECT_TRUE(dynamic_cast<DeathState*>(script->curState.get()));
+    EXPECT_TRUE(log.lines().empty());
+}
+
 }  // namespace
