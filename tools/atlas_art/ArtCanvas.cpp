@@ -78,13 +78,13 @@ void ArtCanvas::Circle(float cx, float cy, float r, const Paint& p) {
     Shade(cx - r, cy - r, cx + r, cy + r, p, [=](float px, float py) { return std::hypot(px - cx, py - cy) - r; });
 }
 
-void ArtCanvas::Polygon(const std::vector<Point>& pts, const Paint& p) {
+void ArtCanvas::Polygon(const std::vector<Point>& pts, const Paint& p, float round) {
     if (pts.size() < 3) return;
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     for (auto& q : pts) {
         x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
     }
-    Shade(x0, y0, x1, y1, p, [&](float px, float py) {
+    Shade(x0 - round, y0 - round, x1 + round, y1 + round, p, [&](float px, float py) {
         float d = 1e9f;
         bool inside = false;
         for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
@@ -93,7 +93,7 @@ void ArtCanvas::Polygon(const std::vector<Point>& pts, const Paint& p) {
                 px < (pts[j].x - pts[i].x) * (py - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
                 inside = !inside;
         }
-        return inside ? -d : d;
+        return (inside ? -d : d) - round;
     });
 }
 
@@ -131,6 +131,30 @@ void ArtCanvas::Text(const std::string& text, float cx, float cy, float size, co
             Blend(ox + x, oy + y, color, row[x * 4 + 3] / 255.0f);
         }
     SDL_FreeSurface(rgba);
+}
+
+void ArtCanvas::Draw(const ArtCanvas& src, float x, float y, float w, float h) {
+    float scale = std::min({1.0f, w / std::max(1, src.width_), h / std::max(1, src.height_)});
+    float ox = x + (w - src.width_ * scale) / 2, oy = y + (h - src.height_ * scale) / 2;
+    int dx0 = static_cast<int>(std::floor(ox)), dy0 = static_cast<int>(std::floor(oy));
+    int dx1 = static_cast<int>(std::ceil(ox + src.width_ * scale)), dy1 = static_cast<int>(std::ceil(oy + src.height_ * scale));
+    for (int dy = dy0; dy < dy1; ++dy)
+        for (int dx = dx0; dx < dx1; ++dx) {
+            // Box-filter the source pixels under this destination pixel.
+            float sx0 = (dx - ox) / scale, sy0 = (dy - oy) / scale, step = 1 / scale;
+            Rgba sum;
+            int n = 0;
+            for (float sy = sy0; sy < sy0 + step; sy += 1)
+                for (float sx = sx0; sx < sx0 + step; sx += 1) {
+                    int ix = static_cast<int>(sx), iy = static_cast<int>(sy);
+                    ++n;
+                    if (sx < 0 || sy < 0 || ix >= src.width_ || iy >= src.height_) continue;
+                    const Rgba& c = src.px_[static_cast<size_t>(iy) * src.width_ + ix];
+                    sum.r += c.r * c.a, sum.g += c.g * c.a, sum.b += c.b * c.a, sum.a += c.a;
+                }
+            if (n == 0 || sum.a <= 0) continue;
+            Blend(dx, dy, {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, 1}, sum.a / n);
+        }
 }
 
 bool ArtCanvas::SavePng(const std::string& path) const {

@@ -17,6 +17,7 @@ public:
     ArtCanvas(int width, int height);
     int width() const { return width_; }
     int height() const { return height_; }
+    const Rgba& At(int x, int y) const { return px_[static_cast<size_t>(y) * width_ + x]; }
 
     // Each shape is filled with `fill`; with strokeWidth > 0 it gets an outline of `stroke` inside
     // its edge. A gradient fill runs from `fill` at the top of the shape to `fillBottom`.
@@ -29,11 +30,15 @@ public:
     };
     void RoundRect(float x, float y, float w, float h, float radius, const Paint& p);
     void Circle(float cx, float cy, float r, const Paint& p);
-    void Polygon(const std::vector<Point>& pts, const Paint& p);
+    // `round` > 0 grows the polygon by that many pixels with rounded corners.
+    void Polygon(const std::vector<Point>& pts, const Paint& p, float round = 0);
     // A thick polyline with round caps.
     void Line(const std::vector<Point>& pts, float width, const Rgba& color);
     // Text centred on (cx, cy), drawn with the font file at the pixel size.
     void Text(const std::string& text, float cx, float cy, float size, const Rgba& color, const std::string& fontFile);
+
+    // Composites `src` scaled down (never up) to fit the box (x, y, w, h), centred in it.
+    void Draw(const ArtCanvas& src, float x, float y, float w, float h);
 
     bool SavePng(const std::string& path) const;
     static bool ParseColor(const std::string& text, Rgba& out);
