@@ -11,6 +11,7 @@
 #include "net/ServerMgr.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
+#include "engine/services/RewardedVideoPanel.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     if (!cl.dataDir.empty()) Application::SetPersistentDataPath(cl.dataDir);
     if (cl.seed) Random::InitState(*cl.seed);
     if (cl.log) Log::SetKeepOn(true);
+    RewardedVideoPanel::Install();
 
     if (cl.sample) {
         RegisterSampleScene();

@@ -7,6 +7,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/services/EventLog.h"
 #include "engine/services/LocalRewardedVideo.h"
+#include "engine/services/RewardedVideoPanel.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/services/Vibration.h"
 
 namespace fs = std::filesystem;
@@ -148,6 +151,29 @@ TEST_F(RewardedVideoTest, PanelShowsForTheLengthOfTheVideo) {
     EXPECT_NEAR(ads.remaining(), 0.5f, 1e-4f);
     Step(30);
     EXPECT_EQ(panel, (std::vector<bool>{true, false}));
+}
+
+TEST_F(RewardedVideoTest, FullScreenPanelCountsDownAndItsCloseButtonForfeitsTheReward) {
+    auto* video = dynamic_cast<LocalRewardedVideo*>(&RewardedVideo::Current());
+    ASSERT_NE(video, nullptr);
+    video->length = 2.0f;
+    video->Load();
+    bool rewarded = false, closed = false;
+    video->onRewarded = [&] { rewarded = true; };
+    video->onClosed = [&] { closed = true; };
+    RewardedVideoPanel::Install();
+    video->Show();
+    RewardedVideoPanel* panel = RewardedVideoPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->gameObject()->activeInHierarchy());
+    Step(70);  // 0.83 s left
+    EXPECT_EQ(panel->countdown->text(), "1");
+    Transform* close = panel->transform()->Find("Close");
+    ASSERT_NE(close, nullptr);
+    close->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(rewarded);
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
 }
 
 TEST(EventLogTest, FileHoldsExactlyTheEventsSent) {
