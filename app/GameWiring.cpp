@@ -1,6 +1,15 @@
 #include "app/GameWiring.h"
 
+#include <algorithm>
 #include <memory>
+#include <random>
+
+#include "board/BoardContent.h"
+#include "board/LevelLauncher.h"
+#include "core/ConstData.h"
+#include "core/ReadConfigs.h"
+#include "core/LoginChannel.h"
+#include "engine/prefs/KeyValueStore.h"
 
 #include "core/LocalSaveMgr.h"
 #include "core/ui/UI_Prompt.h"
@@ -9,7 +18,77 @@
 #include "net/SaveMessages.h"
 #include "net/TamberNetWork.h"
 
+namespace {
+constexpr int kLevelFee = 5;
+
+// The board's saved hit points, level fee and result go to the save manager.
+void ConnectBoardServices() {
+    BoardContent& board = BoardContent::Get();
+    board.getHeroHp = [] { return LocalSaveMgr::accountDat ? LocalSaveMgr::GetHeroHp(-1) : 0; };
+    board.removeHeroHp = [](int hp) {
+        if (LocalSaveMgr::accountDat) LocalSaveMgr::RemoveHeroHp(hp, -1);
+    };
+    board.addHeroHp = [](int hp) {
+        if (LocalSaveMgr::accountDat) LocalSaveMgr::AddHeroHp(hp, -1);
+    };
+    board.chargeLevelFee = [] {
+        if (!LocalSaveMgr::accountDat) return;
+        LocalSaveMgr::RemoveGameTicket(kLevelFee);
+        LocalSaveMgr::Save();
+    };
+    board.levelEnd = [](const BoardContent::LevelResult& result) {
+        if (!LocalSaveMgr::accountDat) return;
+        if (result.success) {
+            std::vector<int> goals = result.goals;
+            const std::vector<int> designs = LocalSaveMgr::GetLevelEquipments(result.level);
+            if (!designs.empty() && std::find(goals.begin(), goals.end(), 4) == goals.end()) goals.push_back(4);
+            LocalSaveMgr::PassLevel(result.level, goals);
+            for (int design : designs) LocalSaveMgr::AddGoods(design, 1);
+            for (const auto& [goods, count] : result.rewards) LocalSaveMgr::AddGoods(goods, count);
+        }
+        LocalSaveMgr::Save();
+    };
+}
+
+// A password no one types: the local account never logs in anywhere else.
+std::string NewLocalPassword() {
+    std::random_device device;
+    std::string text;
+    for (int i = 0; i < 4; ++i) text += std::to_string(device());
+    return text;
+}
+}  // namespace
+
+void OpenLocalAccount() {
+    if (LocalSaveMgr::accountDat) return;
+    ReadConfigs::GetInstance().Init();
+    LocalSaveMgr::LoadGlobalDat();
+    const AccountIdPassword* login = LocalSaveMgr::lastLoginAccount();
+    const std::string id = login && !login->account.empty() ? login->account : "local_" + LocalSaveMgr::DeviceIdentity();
+    if (!login || login->account.empty()) {
+        LocalSaveMgr::globalDat.lastLoginChannel = DiruRori::LoginChannel::Tourist;
+        LocalSaveMgr::LoginAccountAdd(id, NewLocalPassword());
+    }
+    std::string error;
+    if (auto text = KeyValueStore::Default().TryGetString(LocalSaveMgr::AccountKey(id)))
+        LocalSaveMgr::accountDat = AccountSave::FromCompressDat(*text, error);
+    if (!LocalSaveMgr::accountDat) {
+        // The new-account form's record: a fresh save bound to this device.
+        LocalSaveMgr::accountDat.emplace(true);
+        LocalSaveMgr::accountDat->deviceId = LocalSaveMgr::DeviceIdentity();
+    }
+    LocalSaveMgr::CheckData();
+    BoardContent::Get().useHeroId = LocalSaveMgr::accountDat->useHeroId;
+}
+
+void StartLevelDirectly(int _level, bool _autoplay) {
+    ConnectGameServices();
+    OpenLocalAccount();
+    LevelLauncher::Start(_level, _autoplay);
+}
+
 void ConnectGameServices() {
+    ConnectBoardServices();
     // A committed save goes to the server as the very text that was stored.
     LocalSaveMgr::savePlayerData = [](const std::string& text) {
         auto hub = TamberNetWork::Instance();

@@ -5,7 +5,6 @@
 #include "app/CommandLine.h"
 #include "app/GameWiring.h"
 #include "app/SampleScene.h"
-#include "board/LevelLauncher.h"
 #include "core/FirstScene.h"
 #include "net/NetworkScene.h"
 #include "net/ServerMgr.h"
@@ -78,7 +77,7 @@ int main(int argc, char** argv) {
         RegisterSampleScene();
         SceneManager::LoadScene("Sample");
     } else if (cl.level) {
-        LevelLauncher::Start(*cl.level, cl.autoplay);
+        StartLevelDirectly(*cl.level, cl.autoplay);
     } else {
         if (!cl.serverList.empty()) ServerMgr::fileServer = cl.serverList;
         ConnectGameServices();

@@ -157,7 +157,10 @@ void BaseConfigs::StartTurnInLevel() {
     role->isAtking = false;
     role->isFh = false;
     BaseMapItem* cell = role->baseMapItem.Get();
-    if (cell && cell->isDie && ui) ui->ShowGameEnd(false);
+    if (!cell || !cell->isDie) return;
+    // The loss ends the run: nothing more is linked.
+    isCanCtrlRole = false;
+    if (ui) ui->ShowGameEnd(false);
 }
 
 // Against a human opponent the match relay applies the opponent's reported angers and exchanges

@@ -27,6 +27,7 @@ void BoardContent::Clear(int _savedHp) {
     addHeroHp = [this](int n) { localHeroHp += n; };
     playSound = nullptr;
     chargeLevelFee = nullptr;
+    levelEnd = nullptr;
 }
 
 const Level_ReadConfigs* BoardContent::LevelRow(int _level) const {

@@ -48,6 +48,15 @@ public:
     std::function<void(const std::string&)> playSound;
     // Takes the level's fee at the end of the first turn.
     std::function<void()> chargeLevelFee;
+    // The end of a level run, as the result screen books it: the goals met (1-3, 4 for the special
+    // task) and the goods collected, by goods id.
+    struct LevelResult {
+        int level = 0;
+        bool success = false;
+        std::vector<int> goals;
+        std::map<int, int> rewards;
+    };
+    std::function<void(const LevelResult&)> levelEnd;
 
     const Level_ReadConfigs* LevelRow(int _level) const;
     const Grid* ObsLayer(int _level) const;

@@ -7,7 +7,6 @@
 #include "board/MapCtrl.h"
 #include "board/PathArrowCtrl.h"
 #include "board/PathArrowItem.h"
-#include "core/EffAni_spine.h"
 #include "core/Pool.h"
 #include "engine/object/SceneManager.h"
 #include "engine/render2d/Camera.h"
@@ -59,7 +58,6 @@ void GameScene::RegisterComponents() {
     ComponentRegistry::Register<Obj_fragment>("Obj_fragment");
     ComponentRegistry::Register<Obj_sw_tx>("Obj_sw_tx");
     ComponentRegistry::Register<Obs_gemStone>("Obs_gemStone");
-    ComponentRegistry::Register<EffAni_spine>("EffAni_spine");
     Pool::fragmentStart = [](GameObject* _obj, const Vector3& _pointA, const Vector3& _pointB, bool _isHaveGX) {
         if (auto* fragment = _obj->GetComponent<Obj_fragment>()) fragment->InitState(_pointA, _pointB, _isHaveGX);
     };

@@ -6,6 +6,7 @@
 #include "board/BaseConfigs.h"
 #include "board/BaseMapItem.h"
 #include "board/BaseRole.h"
+#include "board/BoardContent.h"
 #include "board/CameraOrthographicSize.h"
 #include "board/MapCtrl.h"
 #include "engine/input/Input.h"
@@ -161,5 +162,22 @@ void GameUICtrl::ShowFlashingRed() {
 
 void GameUICtrl::ShowGameEnd(bool _isSuccess) {
     Configs().isGameSuccess = _isSuccess;
+    BookLevelEnd(_isSuccess);
     ShowEndPanel(_isSuccess);
+}
+
+// The result screen's booking: a won level records its goals and grants what was collected; the
+// account is committed either way.
+void GameUICtrl::BookLevelEnd(bool _isSuccess) {
+    const auto& cfg = Configs();
+    const auto& hook = BoardContent::Get().levelEnd;
+    if (!hook || cfg.gameType != Cfg::GameType::LevelMode) return;
+    BoardContent::LevelResult result{cfg.curGameLevel, _isSuccess, {}, {}};
+    if (_isSuccess) {
+        for (int i = 0; i < 3; ++i)
+            if (cfg.gameMuBiao[i]) result.goals.push_back(i + 1);
+        if (cfg.GetIsTaskSuccess(cfg.curSp_taskKey, cfg.levelSuccessNumber_sp_task)) result.goals.push_back(4);
+        result.rewards = cfg.gameGetPropDic;
+    }
+    hook(result);
 }

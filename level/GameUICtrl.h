@@ -68,6 +68,7 @@ private:
     void ShowAtkValueAt(const Vector3& _world, int _atk);
     void FlashRed();
     void ShowEndPanel(bool _isSuccess);
+    void BookLevelEnd(bool _isSuccess);
     Ref<RectTransform> root;
     Ref<Text> goalText;
     Ref<Text> hpText;
