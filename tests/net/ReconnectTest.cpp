@@ -47,9 +47,9 @@ TEST_F(ReconnectTest, AttemptsAtLeastTwoSecondsApart) {
     ConnectFromList();
     EXPECT_EQ(send->currentServer()->id, 4);
     DropLink();
+    int accepts = peer.Accepts();  // before any step: the reconnect may be accepted within them
     Step(2);
     EXPECT_EQ(send->ReconnectCount(), 1);
-    int accepts = peer.Accepts();
     double first = AwaitAttempt();
     EXPECT_LE(first, 3.6);  // the frame after the drop was seen
     AwaitLink(accepts);
