@@ -21,6 +21,12 @@ float SegmentDistance(ArtCanvas::Point p, ArtCanvas::Point a, ArtCanvas::Point b
 ArtCanvas::Rgba Mix(const ArtCanvas::Rgba& a, const ArtCanvas::Rgba& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
+// `a` and `b` mixed by weight t of `b`, alpha included.
+ArtCanvas::Rgba Over(const ArtCanvas::Rgba& a, const ArtCanvas::Rgba& b, float t) {
+    float wa = a.a * (1 - t), wb = b.a * t, alpha = wa + wb;
+    if (alpha <= 0) return {0, 0, 0, 0};
+    return {(a.r * wa + b.r * wb) / alpha, (a.g * wa + b.g * wb) / alpha, (a.b * wa + b.b * wb) / alpha, alpha};
+}
 }  // namespace
 
 ArtCanvas::ArtCanvas(int width, int height) : width_(width), height_(height), px_(static_cast<size_t>(width) * height) {}
@@ -57,8 +63,10 @@ void ArtCanvas::Shade(float x0, float y0, float x1, float y1, const Paint& p, Sd
             float d = sdf(x + 0.5f, y + 0.5f);
             Rgba fill = p.gradient ? Mix(p.fill, p.fillBottom, Clamp01((y + 0.5f - y0) / span)) : p.fill;
             if (p.strokeWidth > 0) {
-                Blend(x, y, p.stroke, Clamp01(0.5f - d));
-                Blend(x, y, fill, Clamp01(0.5f - (d + p.strokeWidth)));
+                // The outline is the band inside the edge; the fill covers the rest (a clear fill
+                // leaves a ring).
+                float outer = Clamp01(0.5f - d), inner = Clamp01(0.5f - (d + p.strokeWidth));
+                if (outer > 0) Blend(x, y, Over(p.stroke, fill, inner / outer), outer);
             } else {
                 Blend(x, y, fill, Clamp01(0.5f - d));
             }
