@@ -70,8 +70,7 @@ def goods():
     icon("goods_1002", [shadow(64, 110, 48)] + [
         poly(rotate(box(16, 36, 96, 56), 64, 64, -12), "orangeLight", bottom="orange", stroke="orangeDark", sw=4, round=8),
         line(rotate([(82, 42), (82, 86)], 64, 64, -12), 3, "orangeDark"),
-        star(*rotate([(48, 64)], 64, 64, -12)[0], 16, 7, 5, "white", rot=-12),
-        circ(*rotate([(16, 64)], 64, 64, -12)[0], 8, "#00000000")])
+        star(*rotate([(48, 64)], 64, 64, -12)[0], 16, 7, 5, "white", rot=-12)])
     logs = []
     for cx, cy in ((46, 80), (82, 80), (64, 52)):
         logs += [rr(cx - 30, cy - 16, 60, 32, 16, "brown", stroke="brownDark", sw=3),
@@ -280,8 +279,7 @@ def equipment():
     icon("equip_2034", [shadow(64, 116, 44), poly(cloak, "blueLight", bottom="blueDark", stroke="ink", sw=4, round=4),
                         rr(40, 12, 48, 14, 7, "yellow", stroke="yellowDark", sw=2), circ(64, 20, 6, "red")])
     icon("equip_2037", armour("silver", "greyDark", "red") + [star(64, 74, 14, 6, 5, "red", stroke="redDark", sw=2)])
-    icon("equip_2038", armour("orangeLight", "orangeDark", "brown") + [rr(40, 70, 18, 16, 4, "brown"), rr(70, 70, 18, 16, 4, "brown"),
-                                                                    circ(64, 36, 0.1, "ink")])
+    icon("equip_2038", armour("orangeLight", "orangeDark", "brown") + [rr(40, 70, 18, 16, 4, "brown"), rr(70, 70, 18, 16, 4, "brown")])
     icon("equip_2044", shield("greyLight", "greyDark", [circ(64, 58, 14, "grey", stroke="ink", sw=3)]))
     icon("equip_2052", shield("#9EE7FF", "blue", gem_shape(64, 60, 34, 36, "purpleLight", "purple", "purpleDark")))
     boot = [(34, 14), (66, 14), (66, 70), (100, 78), (104, 96), (30, 96)]
@@ -384,13 +382,12 @@ def targets():
     icon("target_path", [rr(8, 8, 112, 112, 24, "navyLight", bottom="navy"), line([(28, 96), (52, 70), (74, 80), (100, 34)], 8, "yellow")] +
          [circ(x, y, 10, "white", stroke="yellowDark", sw=3) for x, y in [(28, 96), (52, 70), (74, 80)]] +
          [poly([(92, 28), (110, 22), (104, 42)], "yellow", round=2)])
-    goals = {2: lambda: sword(64, 64, 0.8, "yellow") + [poly(rotate([(60, 98), (102, 34)], 64, 64, 0), "#00000000")],
+    goals = {2: lambda: sword(64, 64, 0.8, "yellow"),
              3: lambda: chest(64, 70, 0.95),
              4: lambda: enemy(64, 70, 0.9, "orangeLight", "orangeDark") + [poly([(44, 42), (44, 26), (54, 34), (64, 22), (74, 34), (84, 26), (84, 42)], "yellow", stroke="ink", sw=2)]}
     for g, draw in goals.items():
         icon("ui_icon_%d_1" % g, badge("yellow", "yellowDark", 58) + draw())
-        grey = [dict(l) for l in draw()]
-        icon("ui_icon_%d_2" % g, badge("greyLight", "greyDark", 58) + grey + [circ(64, 62, 58, alpha("#7D8396", 0.55))])
+        icon("ui_icon_%d_2" % g, badge("greyLight", "greyDark", 58) + draw() + [circ(64, 62, 58, alpha("#7D8396", 0.55))])
     icon("settlement_icon_6", badge("tealLight", "tealDark") + [rr(40, 28, 48, 72, 20, "wood", bottom="brownDark", stroke="ink", sw=3), circ(78, 66, 5, "yellow")])
     icon("settlement_icon_7", badge("orangeLight", "orangeDark") + chest(64, 72, 0.85))
     icon("settlement_icon_8", badge("purpleLight", "purpleDark") + enemy(64, 68, 0.85, "orangeLight", "orangeDark"))
@@ -436,11 +433,6 @@ def match_and_map():
                     ellipse(80, 38, 52, 18, alpha("#FFFFFF", 0.25))], size=(160, 80))
     icon("pvp68", [rr(4, 6, 152, 52, 26, "yellowDark"), rr(4, 2, 152, 52, 26, "yellow", bottom="orange", stroke="white", sw=4),
                    star(24, 28, 10, 4, 5, "white"), star(136, 28, 10, 4, 5, "white")], size=(160, 60))
-    laurel = []
-    for side in (-1, 1):
-        for k in range(5):
-            a = math.pi / 2 + side * (0.5 + k * 0.42)
-            laurel += [ellipse(64 + 48 * math.cos(a), 70 - 44 * math.sin(a) * -1 if False else 70 + 44 * math.sin(a) * -1 + 0, 9, 5, "greenLight", stroke="greenDark", sw=2)]
     icon("win_t", badge("yellow", "yellowDark", 54) + [
         poly([(40, 34), (88, 34), (84, 64), (64, 78), (44, 64)], "goldLight", bottom="yellowDark", stroke="ink", sw=3, round=3),
         rr(56, 76, 16, 14, 2, "yellowDark"), rr(44, 88, 40, 10, 4, "wood", stroke="ink", sw=2), star(64, 52, 10, 4, 5, "white")])
@@ -520,7 +512,7 @@ def menus():
         "menu_equip": ("greenLight", "greenDark", sword(64, 62, 0.7, "yellow")),
         "menu_shop": ("redLight", "redDark", [rr(34, 50, 60, 44, 8, "white"), line([(46, 50), (46, 38), (82, 38), (82, 50)], 6, "white"),
                                                circ(64, 72, 8, "yellow")]),
-        "menu_pvp": ("purpleLight", "purpleDark", sword(58, 62, 0.6, "yellow") + [poly([(60, 62 - 40), (0, 0)], "#00000000")]),
+        "menu_pvp": ("purpleLight", "purpleDark", sword(58, 62, 0.6, "yellow") + [star(92, 34, 12, 5, 5, "yellow")]),
         "menu_map": ("tealLight", "tealDark", [poly([(30, 40), (50, 32), (78, 42), (98, 34), (98, 88), (78, 96), (50, 86), (30, 94)], "cream", stroke="ink", sw=3, round=2),
                                                line([(42, 80), (60, 60), (84, 52)], 4, "red"), circ(84, 52, 5, "red")]),
         "menu_task": ("yellow", "yellowDark", [rr(38, 28, 52, 70, 8, "white", stroke="ink", sw=3)] +
