@@ -1,0 +1,116 @@
+// The packaged levels played from the command line's entry point (a local account, the core's
+// tables and the save manager), by injected touches, with a fixed seed.
+#include "LevelFixture.h"
+
+#include <filesystem>
+
+#include "app/GameWiring.h"
+#include "core/ConstData.h"
+#include "core/LocalSaveMgr.h"
+#include "core/NetworkFrame/SingletonStates.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/KeyValueStore.h"
+#include "objects/Obs_enemy_elite.h"
+
+namespace {
+struct PackagedLevel {
+    int level;
+    bool hasElites;
+};
+
+// The account as stored on the device, read back the way the next start-up reads it.
+std::optional<AccountSave> StoredAccount() {
+    const AccountIdPassword* login = LocalSaveMgr::lastLoginAccount();
+    if (!login) return std::nullopt;
+    auto text = KeyValueStore::Default().TryGetString(LocalSaveMgr::AccountKey(login->account));
+    std::string error;
+    return text ? AccountSave::FromCompressDat(*text, error) : std::nullopt;
+}
+}  // namespace
+
+class PackagedLevelTest : public LevelTest, public ::testing::WithParamInterface<PackagedLevel> {
+protected:
+    std::filesystem::path dataDir;
+
+    void SetUp() override {
+        LevelTest::SetUp();
+        NetworkFrame::SingletonStates::ResetAll();
+        dataDir = std::filesystem::path(::testing::TempDir()) / ("packaged_level_" + std::to_string(GetParam().level));
+        std::filesystem::remove_all(dataDir);
+        Application::SetPersistentDataPath(dataDir.string());
+        LocalSaveMgr::Reset();
+        content.Clear();
+    }
+    void TearDown() override {
+        LevelTest::TearDown();
+        KeyValueStore::CloseDefault();
+        LocalSaveMgr::Reset();
+        content.Clear();
+        std::filesystem::remove_all(dataDir);
+    }
+    int Tickets() const { return LocalSaveMgr::GetGoodsCount(ConstData::gameTicketId); }
+    int EliteCount() const {
+        int elites = 0;
+        for (int h = 1; h < cfg.map_allHigh; ++h)
+            for (int w = 0; w < cfg.map_allWide; ++w) elites += BaseConfigs::IsElite(cfg.mapArray[h][w]);
+        return elites;
+    }
+    // One turn by touch along the planner's path, the attack value checked after each link; the
+    // ordinary enemies linked.
+    int LinkAndAttack() {
+        auto path = ChoosePath();
+        EXPECT_FALSE(path.empty());
+        int enemies = 0;
+        for (size_t i = 0; i < path.size(); ++i) {
+            enemies += cfg.mapArray[path[i][0]][path[i][1]] == BaseConfigs::MapType_Enemy_Pt;
+            Touch(path[i][0], path[i][1], i == 0);
+            EXPECT_EQ(cfg.list_curSelect.size(), i + 1);
+            EXPECT_EQ(Ui()->AtkText(), std::to_string(cfg.curSelectAtk));
+        }
+        Release();
+        Ui()->Btn_yesStepClick();
+        return enemies;
+    }
+};
+
+TEST_P(PackagedLevelTest, PlaysThroughItsTurnsAndSavesAsAPlayedLevel) {
+    const PackagedLevel level = GetParam();
+    StartLevelDirectly(level.level, false);
+    Step();
+    ASSERT_TRUE(LocalSaveMgr::accountDat.has_value());
+    const int ticketsAtStart = Tickets();
+    ASSERT_TRUE(RunUntil([&] { return PlayerMayAct(); }, 10));
+    EXPECT_EQ(EliteCount() > 0, level.hasElites);
+    EXPECT_EQ(cfg.baseRole->hp, LocalSaveMgr::GetHeroHp(-1));
+
+    int turns = 0;
+    while (!Ui()->IsGameEndShown() && turns < 60) {
+        const int killsBefore = Kills();
+        const auto queuesBefore = cfg.mapCtrl->MapData_Enemy_RowIndexList;
+        const int enemiesLinked = LinkAndAttack();
+        RunUntil([&] { return PlayerMayAct() || Ui()->IsGameEndShown() || cfg.isGameEnd; }, 30);
+        if (cfg.isGameEnd || Ui()->IsGameEndShown()) break;
+        ++turns;
+        EXPECT_EQ(Kills(), killsBefore + enemiesLinked);
+        EXPECT_EQ(EmptyCells(), 0) << "turn " << turns;
+        if (enemiesLinked > 0) {
+            EXPECT_NE(cfg.mapCtrl->MapData_Enemy_RowIndexList, queuesBefore);
+        }
+        // The board's hit points are the saved ones; the fee went at the end of the first turn.
+        EXPECT_EQ(cfg.baseRole->hp, LocalSaveMgr::GetHeroHp(-1));
+        EXPECT_EQ(Tickets(), ticketsAtStart - 5);
+        EXPECT_EQ(cfg.endPointCtrl->isOpen, cfg.GetIsTaskSuccess(cfg.curSuccessKey, cfg.levelSuccessNumber));
+    }
+    EXPECT_GE(turns, 3);
+    ASSERT_TRUE(RunUntil([&] { return Ui()->IsGameEndShown(); }, 30));
+    auto stored = StoredAccount();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->levelDats.contains(level.level), cfg.isGameSuccess);
+    ASSERT_TRUE(cfg.isGameSuccess) << "lost after " << turns << " turns";
+    EXPECT_TRUE(cfg.endPointCtrl->isOpen);
+    EXPECT_EQ(cfg.baseRole->high, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PackagedLevelTest,
+                         ::testing::Values(PackagedLevel{1, false}, PackagedLevel{8, true}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
