@@ -118,7 +118,7 @@ TEST_F(PanelTest, ClosingEverythingEmptiesTheRecords) {
 }
 
 TEST_F(PanelTest, TheCurtainSwitchesPanelsUnseenOnItsTimeline) {
-    GameObject* main = Open(kMain);
+    Ref<GameObject> main = Open(kMain);  // a handle: the hub is freed while the test watches
     ui->UICreate(kGame, true, {kMain});
     GameObject* game = ui->uiObjs[kGame].Get();
     ASSERT_NE(game, nullptr);
@@ -137,7 +137,7 @@ TEST_F(PanelTest, TheCurtainSwitchesPanelsUnseenOnItsTimeline) {
         Step();
         ++frame;
         if (shownAt < 0 && game->activeSelf()) shownAt = frame;
-        if (mainGoneAt < 0 && !main->IsAlive()) mainGoneAt = frame;
+        if (mainGoneAt < 0 && !main) mainGoneAt = frame;
         if (idleAt < 0 && !CurtainUp()) idleAt = frame;
         if (frame == 30) {
             EXPECT_TRUE(curtain->icon.gObject->activeSelf());  // the icon pops at 0.4 s
@@ -171,7 +171,7 @@ TEST_F(PanelTest, TheCurtainFollowsGameTimeAndRunsItsActionOnce) {
 }
 
 TEST_F(PanelTest, RequestsMadeWhileTheCurtainRunsAreCarriedOutAfterIt) {
-    GameObject* main = Open(kMain);
+    Ref<GameObject> main = Open(kMain);
     ui->UICreate(kMap, true, {});
     ui->UICreate(kGame, true, {kMain});
     ui->UIDestroy(kMap, true);
@@ -182,7 +182,7 @@ TEST_F(PanelTest, RequestsMadeWhileTheCurtainRunsAreCarriedOutAfterIt) {
     EXPECT_FALSE(game->activeSelf());
     Step(36);
     EXPECT_TRUE(game->activeSelf());
-    EXPECT_FALSE(main->IsAlive());
+    EXPECT_FALSE(main);
     Step(72);
     EXPECT_FALSE(ui->IsActive(kMap));
     Step(36);
