@@ -38,13 +38,7 @@ Image* AddImage(RectTransform* rt, const std::string& sprite, Color color, bool 
 }
 
 Text* AddText(RectTransform* rt, const std::string& text, int size, Color color) {
-    auto* t = rt->gameObject()->AddComponent<Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->SetColor(color);
-    t->SetAlignment(TextAnchor::MiddleCenter);
-    t->raycastTarget = false;
-    return t;
+    return Text::AddLabel(rt->gameObject(), text, size, color);
 }
 
 Button* MakeButton(GameObject* parent, const std::string& sprite, const std::string& label, Vector2 size) {

@@ -34,13 +34,7 @@ Image* AddImage(RectTransform* rt, const std::string& sprite, Color color) {
 }
 
 Text* AddText(RectTransform* rt, const std::string& text, int size, Color color) {
-    auto* t = rt->gameObject()->AddComponent<Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->SetColor(color);
-    t->SetAlignment(TextAnchor::MiddleCenter);
-    t->raycastTarget = false;
-    return t;
+    return Text::AddLabel(rt->gameObject(), text, size, color);
 }
 
 Text* Label(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size, int fontSize) {
@@ -70,7 +64,7 @@ Vector2 GameUICtrl::PanelSize() const {
 
 void GameUICtrl::Build() {
     GameObject* self = gameObject();
-    root = static_cast<RectTransform*>(transform());
+    root = gameObject()->AddComponent<RectTransform>();  // the screen may be made on a plain object
     RectTransform* bar = MakeRect("TopBar", self, {0.5f, 1}, {0, -110}, {1020, 150});
     AddImage(bar, "panel_dark", Color(1, 1, 1, 0.9f));
     goalText = Label(bar->gameObject(), "Goal", {0.3f, 0.5f}, {0, 0}, {560, 120}, 52);

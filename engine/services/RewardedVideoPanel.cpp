@@ -26,13 +26,7 @@ RectTransform* Box(const char* name, GameObject* parent, Vector2 anchor, Vector2
 }
 
 Text* Label(RectTransform* rt, const std::string& text, int size, Color color) {
-    auto* t = rt->gameObject()->AddComponent<Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->SetColor(color);
-    t->SetAlignment(TextAnchor::MiddleCenter);
-    t->raycastTarget = false;
-    return t;
+    return Text::AddLabel(rt->gameObject(), text, size, color);
 }
 }  // namespace
 

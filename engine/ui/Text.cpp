@@ -65,6 +65,16 @@ bool ParseTextAnchor(const std::string& name, TextAnchor& out) {
     return false;
 }
 
+Text* Text::AddLabel(GameObject* go, const std::string& text, int size, Color color) {
+    auto* t = go->AddComponent<Text>();
+    t->SetText(text);
+    t->SetFontSize(size);
+    t->SetColor(color);
+    t->SetAlignment(TextAnchor::MiddleCenter);
+    t->raycastTarget = false;
+    return t;
+}
+
 Text::Text() { raycastTarget = true; }
 
 void Text::SetText(const std::string& t) {

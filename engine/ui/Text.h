@@ -20,6 +20,9 @@ enum class VerticalWrapMode { Truncate, Overflow };
 class Text : public Graphic, public ILayoutElement {
 public:
     Text();
+    // A label on `go`: the text centred in its rectangle, of `size` and `color`, not hit by the
+    // pointer (the builders of code-made panels use it).
+    static Text* AddLabel(GameObject* go, const std::string& text, int size, Color color);
     const std::string& text() const { return text_; }
     void SetText(const std::string& t);
     std::shared_ptr<Font> font() const { return font_; }
