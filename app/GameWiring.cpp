@@ -21,6 +21,16 @@
 namespace {
 constexpr int kLevelFee = 5;
 
+// A won level that plays a random layer gets a new one for its next run.
+void RefreshRandomLayer(int _level) {
+    const Level_ReadConfigs* row = BoardContent::Get().LevelRow(_level);
+    if (!row || row->random_or_not != 1) return;
+    ReadConfigs& tables = ReadConfigs::GetInstance();
+    tables.ChangeMapData_Random_Enemy(_level);
+    auto layer = tables.MapData_Random_Enemy.find(_level);
+    if (layer != tables.MapData_Random_Enemy.end()) BoardContent::Get().randomEnemyLayers[_level] = layer->second.itemList;
+}
+
 // The board's saved hit points, level fee and result go to the save manager.
 void ConnectBoardServices() {
     BoardContent& board = BoardContent::Get();
@@ -45,6 +55,7 @@ void ConnectBoardServices() {
             LocalSaveMgr::PassLevel(result.level, goals);
             for (int design : designs) LocalSaveMgr::AddGoods(design, 1);
             for (const auto& [goods, count] : result.rewards) LocalSaveMgr::AddGoods(goods, count);
+            RefreshRandomLayer(result.level);
         }
         LocalSaveMgr::Save();
     };

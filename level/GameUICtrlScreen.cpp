@@ -1,5 +1,7 @@
 // The level screen's widgets: goal and hit-point bar, attack value badge, attack button, start
 // banner, red flash and the end panel.
+#include <algorithm>
+
 #include "board/BaseConfigs.h"
 #include "engine/render2d/Camera.h"
 #include "engine/tween/Tweens.h"
@@ -130,7 +132,8 @@ void GameUICtrl::HideBanner() {
 void GameUICtrl::Reset_curSuccessNumber() {
     const auto& cfg = Configs();
     auto it = cfg.dic_curSuccessNumber.find(cfg.curSuccessKey);
-    const int done = it == cfg.dic_curSuccessNumber.end() ? 0 : it->second;
+    // Kills beyond the goal still count; the counter stops at the goal.
+    const int done = std::min(it == cfg.dic_curSuccessNumber.end() ? 0 : it->second, cfg.levelSuccessNumber);
     if (Text* t = goalText.Get()) t->SetText("Monsters " + std::to_string(done) + "/" + std::to_string(cfg.levelSuccessNumber));
 }
 
