@@ -1,5 +1,5 @@
-// A packaged level of ordinary enemies played headless by the built-in player, and one drawn
-// frame of a full board.
+// A packaged level of ordinary enemies played headless by the built-in player; one engine frame
+// of a full board, and apart from it the painting of that frame into a snapshot.
 #include <benchmark/benchmark.h>
 
 #include "board/BaseConfigs.h"
@@ -48,13 +48,23 @@ void BM_WholeLevelByBuiltInPlayer(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeLevelByBuiltInPlayer)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_FullBoardFrame(benchmark::State& state) {
+// A full board settled six seconds into level 1, ready for the frame benchmarks.
+void StartFullBoard() {
     StartLevel(1, false);
     for (int frame = 0; frame < 60 * 6; ++frame) HeadlessBackend::Step(kStep);
-    for (auto _ : state) {
-        HeadlessBackend::Step(kStep);
-        benchmark::DoNotOptimize(HeadlessBackend::Capture());
-    }
 }
-BENCHMARK(BM_FullBoardFrame)->Unit(benchmark::kMillisecond);
+
+// One engine frame of a full board: input, behaviours, tweens, skeletons, layout and the draw list.
+void BM_FullBoardEngineFrame(benchmark::State& state) {
+    StartFullBoard();
+    for (auto _ : state) HeadlessBackend::Step(kStep);
+}
+BENCHMARK(BM_FullBoardEngineFrame)->Unit(benchmark::kMillisecond);
+
+// Painting that frame's draw list into a snapshot in software (what --snapshot and the tests pay).
+void BM_FullBoardSnapshotPaint(benchmark::State& state) {
+    StartFullBoard();
+    for (auto _ : state) benchmark::DoNotOptimize(HeadlessBackend::Capture());
+}
+BENCHMARK(BM_FullBoardSnapshotPaint)->Unit(benchmark::kMillisecond);
 }  // namespace
