@@ -53,7 +53,6 @@ void World::Sleep(Component* c) {
 void World::Apply(GameObject* g, bool parentActive, bool callbacks) {
     if (!g->IsAlive()) return;
     bool now = g->activeSelf() && parentActive;
-    bool was = g->activeInHierarchy_;
     g->activeInHierarchy_ = now;
     if (callbacks) {
         auto& comps = g->components_;
@@ -64,7 +63,7 @@ void World::Apply(GameObject* g, bool parentActive, bool callbacks) {
                 Wake(c);
             } else {
                 Sleep(c);
-                if (was || !now) RoutineRunner::StopAll(c);
+                RoutineRunner::StopAll(c);  // routines end with the object's activity
             }
             if (g->activeInHierarchy_ != now) return;  // a callback changed the state again
         }
