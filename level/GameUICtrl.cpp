@@ -1,6 +1,7 @@
 // The level screen's controller: board touch, attack button and the turn's feedback.
 #include "level/GameUICtrl.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/BaseConfigs.h"
@@ -56,8 +57,23 @@ void GameUICtrl::Update() {
         curInputMapObj = nullptr;
         return;
     }
-    DoChooseTarget(Input::mousePosition(), touching);
+    const Vector2 mouse = Input::mousePosition();
+    if (touching) DragTo(lastTouch, mouse);
+    else DoChooseTarget(mouse, false);
+    lastTouch = mouse;
     touching = true;
+}
+
+// A quick drag covers more than a cell between two frames: every object the finger passed over
+// is touched in turn, as if the frame had seen each point of the way.
+void GameUICtrl::DragTo(const Vector2& _from, const Vector2& _to) {
+    Camera* cam = Camera::main();
+    if (!cam) return;
+    const Vector3 from = cam->ScreenToWorldPoint(Vector3(_from.x, _from.y, 0));
+    const Vector3 to = cam->ScreenToWorldPoint(Vector3(_to.x, _to.y, 0));
+    constexpr float kSweepStep = 0.1f;  // well under the 0.84 of a cell's touch area
+    const int steps = std::max(1, static_cast<int>(std::ceil(Vector3::Distance(from, to) / kSweepStep)));
+    for (int i = 1; i <= steps; ++i) ChooseAtWorld(Vector3::Lerp(from, to, static_cast<float>(i) / steps), true);
 }
 
 void GameUICtrl::DoChooseTarget(const Vector2& _mousePos, bool _isMove) {

@@ -64,6 +64,7 @@ protected:
 
 private:
     void Build();
+    void DragTo(const Vector2& _from, const Vector2& _to);
     void HideBanner();
     void ShowAtkValueAt(const Vector3& _world, int _atk);
     void FlashRed();
@@ -81,4 +82,5 @@ private:
     Ref<Button> atkButton;
     bool isChooseTargetShown = false;
     bool touching = false;
+    Vector2 lastTouch;
 };

@@ -15,6 +15,9 @@
 #include "engine/random/Random.h"
 #include "engine/render2d/Camera.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "level/GameUICtrl.h"
 #include "objects/Obs_endPoint.h"
 #include "objects/Obs_enemy.h"
@@ -83,9 +86,29 @@ protected:
     GameUICtrl* Ui() const { return cfg.gameUICtrl.Get(); }
     // A finger on the object of a cell: down on the first, dragged over the rest.
     void Touch(int high, int wide, bool first) {
+        const Vector2 screen = ScreenPointOfCell(high, wide);
+        if (first) Input::PointerDown(screen);
+        else Input::PointerMove(screen);
+        Step();
+    }
+    Vector2 ScreenPointOfCell(int high, int wide) const {
         const Vector3 screen = Camera::main()->WorldToScreenPoint(Ui()->CellTouchPoint(high, wide));
-        if (first) Input::PointerDown(Vector2(screen.x, screen.y));
-        else Input::PointerMove(Vector2(screen.x, screen.y));
+        return Vector2(screen.x, screen.y);
+    }
+    // The centre of the level screen's ATTACK button, in screen pixels.
+    Vector2 AttackButtonScreenPoint() const {
+        GameObject* button = GameObject::Find("BtnAtk");
+        auto* rect = button ? button->GetComponent<RectTransform>() : nullptr;
+        if (!rect) return Vector2(-1, -1);
+        const auto corners = rect->GetWorldCorners();
+        auto* canvas = Ui()->GetComponent<Canvas>();
+        return RectTransformUtility::WorldToScreenPoint(canvas ? canvas->worldCamera() : nullptr,
+                                                        (corners[0] + corners[2]) * 0.5f);
+    }
+    void Tap(const Vector2& screen) {
+        Input::PointerDown(screen);
+        Step();
+        Input::PointerUp(screen);
         Step();
     }
     void Release() {

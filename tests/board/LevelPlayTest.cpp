@@ -94,3 +94,51 @@ TEST_F(LevelPlayTest, SnapshotOfALinkedPathMidLevel) {
     ASSERT_TRUE(HeadlessBackend::Snapshot(file));
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
 }
+
+// A mouse drag as the window delivers it: pressed on the hero, then motion events of a few pixels
+// each, several per frame, through the centres of the chain's cells; then a tap on ATTACK. Slow
+// drags and quick ones (a cell or more per frame) link the same chain.
+TEST_F(LevelPlayTest, MouseDragFromTheHeroLinksTheChainAndATapOnAttackWalksIt) {
+    struct Drag {
+        float pixelsPerEvent;
+        int eventsPerFrame;
+    };
+    for (const Drag drag : {Drag{4, 1}, Drag{12, 3}, Drag{40, 4}}) {
+        SCOPED_TRACE(std::to_string(drag.pixelsPerEvent) + " px x " + std::to_string(drag.eventsPerFrame));
+        SetUp();
+        planner = nullptr;
+        MakeLevel(30, {0, 0, 0, 0, 0, 0});
+        StartLevel();
+        ASSERT_TRUE(RunUntil([&] { return PlayerMayAct(); }, 10));
+        const auto path = ChoosePath();
+        ASSERT_GE(path.size(), 3u);
+        BaseRole* hero = cfg.baseRole.Get();
+        Vector2 mouse = ScreenPointOfCell(hero->high, hero->wide);
+        Input::PointerDown(mouse);
+        Step();
+        int events = 0;
+        for (const auto& cell : path) {
+            const Vector2 to = ScreenPointOfCell(cell[0], cell[1]);
+            while (mouse != to) {
+                const Vector2 left = to - mouse;
+                mouse = left.magnitude() <= drag.pixelsPerEvent ? to : mouse + left.normalized() * drag.pixelsPerEvent;
+                Input::PointerMove(mouse);
+                if (++events % drag.eventsPerFrame == 0) Step();
+            }
+        }
+        Step();
+        Input::PointerUp(mouse);
+        Step();
+        ASSERT_EQ(cfg.list_curSelect.size(), path.size());
+        for (size_t i = 0; i < path.size(); ++i)
+            EXPECT_EQ(cfg.list_curSelect[i].Get(), cfg.MapObjectAt(path[i][0], path[i][1])) << "link " << i;
+        EXPECT_EQ(Ui()->AtkText(), std::to_string(path.size()));
+
+        Tap(AttackButtonScreenPoint());
+        EXPECT_TRUE(hero->isAtking);
+        ASSERT_TRUE(RunUntil([&] { return PlayerMayAct(); }, 20));
+        EXPECT_EQ(hero->high, path.back()[0]);
+        EXPECT_EQ(hero->wide, path.back()[1]);
+        EXPECT_EQ(Kills(), static_cast<int>(path.size()));
+    }
+}
