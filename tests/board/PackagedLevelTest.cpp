@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/GameWiring.h"
+#include "board/PathArrowCtrl.h"
 #include "core/ConstData.h"
 #include "core/LocalSaveMgr.h"
 #include "core/NetworkFrame/SingletonStates.h"
@@ -93,6 +94,8 @@ TEST_P(PackagedLevelTest, PlaysThroughItsTurnsAndSavesAsAPlayedLevel) {
         ++turns;
         EXPECT_EQ(Kills(), killsBefore + enemiesLinked);
         EXPECT_EQ(EmptyCells(), 0) << "turn " << turns;
+        // The walked path's arrows are gone once the board has settled.
+        EXPECT_TRUE(cfg.pathArrowCtrl->ActiveArrows().empty()) << "turn " << turns;
         if (enemiesLinked > 0) {
             EXPECT_NE(cfg.mapCtrl->MapData_Enemy_RowIndexList, queuesBefore);
         }
