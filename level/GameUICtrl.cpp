@@ -51,7 +51,8 @@ void GameUICtrl::DoStartGame() {
 // --- board touch ------------------------------------------------------------------------------------
 
 void GameUICtrl::Update() {
-    const bool down = Input::GetMouseButton(0);
+    // A click whose press and release fall in the same frame still touches.
+    const bool down = Input::GetMouseButton(0) || Input::GetMouseButtonDown(0);
     if (!down) {
         touching = false;
         curInputMapObj = nullptr;

@@ -142,3 +142,26 @@ TEST_F(LevelPlayTest, MouseDragFromTheHeroLinksTheChainAndATapOnAttackWalksIt) {
         EXPECT_EQ(Kills(), static_cast<int>(path.size()));
     }
 }
+
+// Clicks on the chain's cells one after another link it too, also when a click's press and release
+// reach the game in the same frame (a touchpad tap); a click on the hero then takes the chain back.
+TEST_F(LevelPlayTest, ClicksOnTheCellsLinkTheChainAndAClickOnTheHeroClearsIt) {
+    MakeLevel(30, {0, 0, 0, 0, 0, 0});
+    StartLevel();
+    ASSERT_TRUE(RunUntil([&] { return PlayerMayAct(); }, 10));
+    const auto path = ChoosePath();
+    ASSERT_GE(path.size(), 2u);
+    auto click = [&](const Vector2& at, bool sameFrame) {
+        Input::PointerDown(at);
+        if (!sameFrame) Step();
+        Input::PointerUp(at);
+        Step();
+    };
+    for (size_t i = 0; i < path.size(); ++i) {
+        click(ScreenPointOfCell(path[i][0], path[i][1]), i % 2 == 1);
+        EXPECT_EQ(cfg.list_curSelect.size(), i + 1) << "click " << i;
+    }
+    BaseRole* hero = cfg.baseRole.Get();
+    click(ScreenPointOfCell(hero->high, hero->wide), true);
+    EXPECT_TRUE(cfg.list_curSelect.empty());
+}
