@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 std::string g_root;
 std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> g_cache;
+std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> g_provided;
 
 std::string ExecutableDir() {
     char buf[4096];
@@ -102,6 +103,7 @@ std::shared_ptr<void> Resources::LoadAny(std::type_index type, const std::string
     static bool builtIns = InstallBuiltInLoaders();
     (void)builtIns;
     auto key = std::make_pair(type, path);
+    if (auto it = g_provided.find(key); it != g_provided.end()) return it->second;
     if (auto it = g_cache.find(key); it != g_cache.end()) return it->second;
     auto& loaders = Loaders();
     auto li = loaders.find(type);
@@ -112,6 +114,13 @@ std::shared_ptr<void> Resources::LoadAny(std::type_index type, const std::string
     std::shared_ptr<void> asset = li->second(path);
     if (asset) g_cache[key] = asset;
     return asset;
+}
+
+void Resources::ProvideAny(std::type_index type, const std::string& path, std::shared_ptr<void> asset) {
+    if (asset)
+        g_provided[{type, path}] = std::move(asset);
+    else
+        g_provided.erase({type, path});
 }
 
 void Resources::UnloadUnusedAssets() {

@@ -43,6 +43,12 @@ public:
     static std::shared_ptr<T> Load(const std::string& path) {
         return std::static_pointer_cast<T>(LoadAny(std::type_index(typeid(T)), path));
     }
+    // Serves an asset made in code under a path, as if it were packaged there (one data file can
+    // stand for a family of near-identical templates). Provided assets outlive cache clears.
+    template <typename T>
+    static void Provide(const std::string& path, std::shared_ptr<T> asset) {
+        ProvideAny(std::type_index(typeid(T)), path, std::static_pointer_cast<void>(std::move(asset)));
+    }
     // Drops the cache entries nothing else holds.
     static void UnloadUnusedAssets();
     static void ClearCache();
@@ -51,4 +57,5 @@ private:
     using AnyLoader = std::function<std::shared_ptr<void>(const std::string&)>;
     static std::map<std::type_index, AnyLoader>& Loaders();
     static std::shared_ptr<void> LoadAny(std::type_index type, const std::string& path);
+    static void ProvideAny(std::type_index type, const std::string& path, std::shared_ptr<void> asset);
 };

@@ -127,6 +127,21 @@ TEST_F(TemplateTest, MissingResourceNamesThePath) {
     EXPECT_EQ(Instantiate(std::shared_ptr<Template>()), nullptr);
 }
 
+TEST_F(TemplateTest, ProvidedAssetsAreServedByPathAndOutliveCacheClears) {
+    Write("Prefabs/Enemy.json", kGood);
+    std::string error;
+    auto made = Template::Parse(R"({"name": "Made"})", "Prefabs/Enemy", error);
+    ASSERT_TRUE(made) << error;
+    Resources::Provide("Prefabs/Enemy", made);
+    EXPECT_EQ(Resources::Load<Template>("Prefabs/Enemy"), made) << "a provided asset wins over the file";
+    Resources::ClearCache();
+    Resources::UnloadUnusedAssets();
+    EXPECT_EQ(Resources::Load<Template>("Prefabs/Enemy"), made);
+    EXPECT_EQ(Resources::Load<TextAsset>("Prefabs/Enemy")->text, kGood) << "provided per asset type";
+    Resources::Provide<Template>("Prefabs/Enemy", nullptr);  // withdrawn: the file again
+    EXPECT_EQ(Resources::Load<Template>("Prefabs/Enemy")->name(), "Enemy");
+}
+
 TEST_F(TemplateTest, TextAssetsLoadByPathWithoutExtension) {
     fs::create_directories(root / "Config");
     Write("Config/Cof_Test.xml", "<root/>");
