@@ -58,6 +58,7 @@ void GameScene::RegisterComponents() {
     ComponentRegistry::Register<Obj_fragment>("Obj_fragment");
     ComponentRegistry::Register<Obj_sw_tx>("Obj_sw_tx");
     ComponentRegistry::Register<Obs_gemStone>("Obs_gemStone");
+    Obj_fragment::ProvideDebrisTemplates();
     Pool::fragmentStart = [](GameObject* _obj, const Vector3& _pointA, const Vector3& _pointB, bool _isHaveGX) {
         if (auto* fragment = _obj->GetComponent<Obj_fragment>()) fragment->InitState(_pointA, _pointB, _isHaveGX);
     };

@@ -1,13 +1,23 @@
 #include "objects/Obj_fragment.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/Pool.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
 #include "engine/random/Random.h"
 #include "engine/render2d/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 
+void Obj_fragment::Awake() {
+    if (auto* sprite = GetComponent<SpriteRenderer>()) pieceColor = sprite->color;
+}
+
+// A piece taken back from the pool starts in its own colour again, not faded out.
 void Obj_fragment::OnEnable() {
-    if (auto* sprite = GetComponent<SpriteRenderer>()) sprite->color = Color::white();
+    if (auto* sprite = GetComponent<SpriteRenderer>()) sprite->color = pieceColor;
 }
 
 void Obj_fragment::InitState(const Vector3& _pointA, const Vector3& _pointB, bool _isHaveGX) {
@@ -70,4 +80,35 @@ void Obj_fragment::Land() {
         return;
     }
     Invoke("Recover", 1.5f, [self] { Pool::GetInstance()->Recovery(self.Get()); });
+}
+
+int Obj_fragment::ProvideDebrisTemplates() {
+    const std::string folder = "Prefabs/SceneObj/TongYong/";
+    auto data = Resources::Load<TextAsset>(folder + "debris");
+    if (!data) return 0;
+    nlohmann::json d = nlohmann::json::parse(data->text, nullptr, false);
+    if (d.is_discarded() || !d["colours"].is_array() || !d["scales"].is_array() || !d["piece"].is_object()) {
+        Log::Error(Str("resource ", folder, "debris: needs \"colours\", \"scales\" and \"piece\""));
+        return 0;
+    }
+    int made = 0;
+    for (size_t c = 0; c < d["colours"].size(); ++c)
+        for (size_t n = 0; n < d["scales"].size(); ++n) {
+            std::string name = "piece_" + std::to_string(c + 1) + "_" + std::to_string(n + 1);
+            nlohmann::json node = d["piece"];
+            node["name"] = name;
+            float scale = d["scales"][n].get<float>();
+            node["transform"]["scale"] = {scale, scale, 1};
+            for (auto& comp : node["components"])
+                if (comp.value("type", "") == "SpriteRenderer") comp["color"] = d["colours"][c];
+            std::string error;
+            auto tmpl = Template::Parse(node.dump(), folder + name, error);
+            if (!tmpl) {
+                Log::Error(error);
+                continue;
+            }
+            Resources::Provide(folder + name, tmpl);
+            ++made;
+        }
+    return made;
 }

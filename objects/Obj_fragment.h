@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
 
@@ -28,12 +29,19 @@ public:
 
     void InitState(const Vector3& _pointA, const Vector3& _pointB, bool _isHaveGX);
 
+    // Makes the debris templates "Prefabs/SceneObj/TongYong/piece_<colour>_<index>" from the one
+    // piece described in "Prefabs/SceneObj/TongYong/debris" (colours and scales listed there).
+    // Answers how many it made; 0, with the fault logged, when that data is missing or broken.
+    static int ProvideDebrisTemplates();
+
 protected:
+    void Awake() override;
     void OnEnable() override;
     void FixedUpdate() override;
     void Update() override;
 
 private:
+    Color pieceColor = Color::white();  // the template's colour, before any fade
     void SetUpFlight();
     void Land();
 };

@@ -4,6 +4,11 @@
 #include "LevelFixture.h"
 #include "board/ArcHop.h"
 #include "board/CameraOrthographicSize.h"
+#include "engine/log/Log.h"
+#include "engine/render2d/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+#include "objects/Obj_fragment.h"
 
 class BoardPartsTest : public LevelTest {};
 
@@ -81,4 +86,33 @@ TEST_F(BoardPartsTest, RefillReadsEachColumnQueueFromTheBottomAndWraps) {
     }
     EXPECT_EQ(board->MapData_Enemy_RowIndexList[0], 1);
     EXPECT_EQ(board->MapData_Enemy_RowIndexList[3], 2);  // the hero's column refilled six cells
+}
+
+// Every debris piece an enemy may ask for exists, in its colour, and flies as a fragment.
+TEST_F(BoardPartsTest, DebrisTemplatesExistForEveryColourAndIndex) {
+    GameScene::Register();  // registers the fragment component and provides the pieces
+    EXPECT_EQ(Obj_fragment::ProvideDebrisTemplates(), 35);
+    const struct {
+        int colour, index;
+        Color color;
+        float scale;
+    } cases[] = {{1, 1, Color::FromBytes(0xEF, 0x47, 0x6F), 0.14f},
+                 {3, 3, Color::FromBytes(0x3A, 0x86, 0xFF), 0.12f},
+                 {5, 7, Color::FromBytes(0x9B, 0x5D, 0xE5), 0.14f}};
+    for (const auto& c : cases) {
+        std::string path = "Prefabs/SceneObj/TongYong/piece_" + std::to_string(c.colour) + "_" + std::to_string(c.index);
+        GameObject* piece = Instantiate(Resources::Load<Template>(path));
+        ASSERT_NE(piece, nullptr) << path;
+        EXPECT_NE(piece->GetComponent<Obj_fragment>(), nullptr) << path;
+        ASSERT_NE(piece->GetComponent<SpriteRenderer>(), nullptr) << path;
+        EXPECT_EQ(piece->GetComponent<SpriteRenderer>()->color, c.color) << path;
+        EXPECT_NEAR(piece->transform()->localScale().x, c.scale, 1e-6f) << path;
+        // Faded out and given back, it comes out of the pool in its own colour again.
+        piece->GetComponent<SpriteRenderer>()->color.a = 0;
+        piece->SetActive(false);
+        piece->SetActive(true);
+        EXPECT_EQ(piece->GetComponent<SpriteRenderer>()->color, c.color) << path;
+    }
+    LogCapture log;
+    EXPECT_EQ(Resources::Load<Template>("Prefabs/SceneObj/TongYong/piece_6_1"), nullptr) << "only five colours";
 }
