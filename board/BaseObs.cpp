@@ -26,3 +26,9 @@ void BaseObs::PlaceInCell(int _high, int _wide, int _mapType, const Vector3& _po
     transform()->SetPosition(_pos);
     if (BaseMapItem* cell = baseMapItem.Get()) cell->InitState(_high, _wide, _mapType, -10, false);
 }
+
+void BaseObs::LinkAfterLastItem() {
+    if (GameObject* last = BaseConfigs::GetInstance().lastSelectObj.Get())
+        if (auto* cell = last->GetComponent<BaseMapItem>()) cell->LastSelected();
+    SelectThis(true);
+}

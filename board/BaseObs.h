@@ -39,4 +39,7 @@ protected:
     // Cuts the path back to this object (the player touched it while linked): every later item is
     // unlinked from the last one down, then this object becomes the last item again.
     void CutPathBackToThis();
+    // Links this object after the path's last item: the old last item hears that it is no longer
+    // last, then this object is selected and added to the path.
+    void LinkAfterLastItem();
 };

@@ -183,9 +183,7 @@ void BaseRole::MouseChoose() {
     auto& cfg = Configs();
     if (!cfg.DetectionIsCanMouseChoose(high, wide, BaseConfigs::MapType_Player, BaseConfigs::PtEnemyType::Default, 1))
         return;
-    if (GameObject* last = cfg.lastSelectObj.Get())
-        if (auto* cell = last->GetComponent<BaseMapItem>()) cell->LastSelected();
-    SelectThis(true);
+    LinkAfterLastItem();
 }
 
 void BaseRole::SelectThis(bool _isAddList) {

@@ -26,9 +26,7 @@ void Obs_endPoint::MouseChoose() {
     auto& cfg = BaseConfigs::GetInstance();
     if (isSelect) return;
     if (!cfg.DetectionIsCanMouseChoose(high, wide, mapType, BaseConfigs::PtEnemyType::Default, 0)) return;
-    if (GameObject* last = cfg.lastSelectObj.Get())
-        if (auto* cell = last->GetComponent<BaseMapItem>()) cell->LastSelected();
-    SelectThis(true);
+    LinkAfterLastItem();
 }
 
 void Obs_endPoint::SelectThis(bool _isAddList) {

@@ -117,9 +117,7 @@ void Obs_enemy::MouseChoose() {
         if (IsAnger()) ShowDangerTips();
         return;
     }
-    if (GameObject* last = cfg.lastSelectObj.Get())
-        if (auto* cell = last->GetComponent<BaseMapItem>()) cell->LastSelected();
-    SelectThis(true);
+    LinkAfterLastItem();
 }
 
 void Obs_enemy::SelectThis(bool _isAddList) {

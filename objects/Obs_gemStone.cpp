@@ -107,9 +107,7 @@ void Obs_gemStone::MouseChoose() {
         return;
     }
     if (!cfg.DetectionIsCanMouseChoose(high, wide, mapType, Cfg::PtEnemyType::Default, hp)) return;
-    if (GameObject* last = cfg.lastSelectObj.Get())
-        if (auto* lastCell = last->GetComponent<BaseMapItem>()) lastCell->LastSelected();
-    SelectThis(true);
+    LinkAfterLastItem();
 }
 
 void Obs_gemStone::SelectThis(bool _isAddList) {
