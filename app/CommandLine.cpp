@@ -16,8 +16,11 @@ bool ToInteger(const std::string& s, long long& out) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: herolink [--headless] [--data DIR] [--seed N] [--level ID] [--autoplay]\n"
-           "                [--seconds S | --frames N] [--snapshot PATH] [--server-list URL] [--log] [--sample]\n";
+    return "usage: herolink [--headless] [--data DIR] [--seed N] [--level ID] [--autoplay] [--screen NAME]\n"
+           "                [--seconds S | --frames N] [--snapshot PATH] [--server-list URL] [--log] [--sample]\n"
+           "  --screen NAME  opens one screen with the local account: a panel module (UIGame, UIGameEnd, ...)\n"
+           "                 or a panel template (Panel_Game, UIPrefabs/UI_Tips, ...); UIGame plays --level\n"
+           "                 ID or level 1\n";
 }
 
 bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -48,6 +51,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error
             if (!value(snapshot)) return false;
         } else if (a == "--server-list") {
             if (!value(serverList)) return false;
+        } else if (a == "--screen") {
+            if (!value(screen)) return false;
         } else if (a == "--seed" || a == "--level" || a == "--frames") {
             if (!value(v)) return false;
             long long n;

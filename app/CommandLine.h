@@ -14,6 +14,7 @@ struct CommandLine {
     std::optional<long> frames;
     std::string snapshot;
     std::string serverList;
+    std::string screen;  // a panel opened straight away (see ScreenRegistry)
     bool log = false;
     bool sample = false;  // the engine's own sample scenes instead of the game
     bool help = false;

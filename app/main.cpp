@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameScreens.h"
 #include "app/GameWiring.h"
+#include "app/ScreenRegistry.h"
 #include "app/SampleScene.h"
 #include "core/FirstScene.h"
 #include "net/NetworkScene.h"
@@ -76,6 +78,13 @@ int main(int argc, char** argv) {
     if (cl.sample) {
         RegisterSampleScene();
         SceneManager::LoadScene("Sample");
+    } else if (!cl.screen.empty()) {
+        AddGameScreens();
+        std::string error;
+        if (!ScreenRegistry::Open(cl.screen, cl, error)) {
+            std::fprintf(stderr, "herolink: %s\n", error.c_str());
+            return 2;
+        }
     } else if (cl.level) {
         StartLevelDirectly(*cl.level, cl.autoplay);
     } else {

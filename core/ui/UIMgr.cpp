@@ -24,9 +24,8 @@ GameObject* ChildNamed(GameObject* parent, const std::string& name) {
 }
 }  // namespace
 
-UIMgr::UIMgr() {
-    CoreUiComponents::Registered();
-    uiPath = {
+const std::map<UIModule, std::string>& UIMgr::ModulePaths() {
+    static const std::map<UIModule, std::string> paths = {
         {UIModule::UIMain, "UIPrefabs/UI_Main"},
         {UIModule::UIGame, "UIPrefabs/Panel_Game"},
         {UIModule::UIGameEnd, "UIPrefabs/Panel_GameEnd"},
@@ -42,7 +41,10 @@ UIMgr::UIMgr() {
         {UIModule::UI_PVP1V1GameShop, "UIPrefabs/Panel_PVP1V1GameShop"},
         {UIModule::UI_PVPLoadingView, "UIPrefabs/Panel_PVPLoadingView"},
     };
+    return paths;
 }
+
+UIMgr::UIMgr() : uiPath(ModulePaths()) { CoreUiComponents::Registered(); }
 
 void UIMgr::Awake() {
     if (UIMgr* other = _instance.Get(); other && other != this) {

@@ -41,6 +41,8 @@ public:
     std::map<UIModule, std::string> uiPath;
 
     UIMgr();
+    // The template of every module (the initial uiPath).
+    static const std::map<UIModule, std::string>& ModulePaths();
 
     void UICreate(const std::string& p_path, bool p_uiAni, const std::vector<std::string>& p_desUIPath = {});
     void UICreate(UIModule p_module, bool p_uiAni, const std::vector<std::string>& p_desUIPath = {});
