@@ -1,24 +1,79 @@
 #pragma once
+#include <array>
+#include <string>
 #include <vector>
 
-#include "engine/object/Component.h"
+#include "core/ui/UIBase.h"
+#include "core/ui/UI_TeachBase.h"
 #include "engine/object/Ref.h"
 #include "level/TeachInfo.h"
 
-// Minimal stand-in for the tutorial dialogue overlay until the level screen's tutorial lands: it
-// opens "UIPrefabs/UI_Teach" through the panel manager, or queues the tutorial with the
-// application object when an overlay is already open.
-class UI_Teach : public Component {
+// The dialogue overlay that plays every tutorial: one step at a time, a speaker's head and name
+// with the text typed letter by letter, and optionally a real object of the screen underneath
+// lifted above the dark overlay and pointed at with the hand. When the last step is done the
+// tutorial's id is recorded as finished, the save is written and the overlay closes. One overlay
+// exists at a time; tutorials started meanwhile wait in the application object's queue.
+class UI_Teach : public UI_TeachBase, public DiruRori::UIBase {
 public:
-    static UI_Teach* Instance() { return instance.Get(); }
-    static void EnableTeach(int p_teachSaveID, const std::vector<TeachInfo>& p_infos);
+    // Seconds of real time between two letters.
+    static constexpr float kLetterSeconds = 0.01f;
+    // The box's y without an object, and its distances below and above an object.
+    static constexpr float kBoxYAlone = -570.0f;
+    static constexpr float kBoxBelowObject = 900.0f;
+    static constexpr float kBoxAboveObject = 200.0f;
+    // The tutorial whose skip reports the first analytics guide step.
+    static constexpr int kHubTeachId = 101;
+    static constexpr int kHubSkipGuideStep = 10001;
 
-    int teachSaveID = 0;
-    std::vector<TeachInfo> infos;
+    static UI_Teach* Instance() { return _instance.Get(); }
+    // Carries a tutorial that spans several panels from one panel to the next (-1: none). Lives
+    // for the process only.
+    static inline int nextTeachTag = -1;
+    // The one entry point of every tutorial: opens the overlay, or queues the tutorial when one
+    // is open.
+    static void EnableTeach(int p_teachSaveID, std::vector<TeachInfo> p_infos);
+    // Where the dialogue box stands for an object whose centre is at `objectY` in overlay space.
+    static float DialogueY(bool hasObject, float objectY, int windowPosY);
+
+    std::array<std::string, 3> _role_head{"teach_head1", "teach_head2", "teach_head3"};
+    std::array<int, 3> _role_name{4003, 10165, 4001};
+
+    std::vector<TeachInfo> teachs;
+    int teachsIndex = 0;
+    int _teachSaveID = 0;
+    bool textPlaying = false;
+    bool lockBt = true;
+    std::string lastTeachText;
+    Ref<GameObject> _buttonCache;
+    Ref<GameObject> _buttonParentCache;
+    int _btSiblingIndex = 0;
+
+    void Set(int p_teachSaveID, std::vector<TeachInfo> p_info);
+    void ShowTeach();
+    void SetTeachBt();
+    void BtCallback();
+    void SelfCallback();
+    void SkipCallback();
+    void CustomDestroy();
+    void Refresh() override {}
+    // Gives the lifted object back before the overlay goes.
+    void OnClose() override;
+
+    // The object lifted now (null when none).
+    GameObject* LiftedObject() const { return _liftedTap >= 0 ? _buttonCache.Get() : nullptr; }
 
 protected:
-    void Awake() override { instance = this; }
+    void Awake() override;
 
 private:
-    static inline Ref<UI_Teach> instance;
+    Routine RefreshTextContent(std::string p_content);
+    void ShowWholeText();
+    // Puts the lifted object back under its former parent (destroyed when that parent is gone).
+    void ReturnLiftedObject();
+    Vector3 CentreOf(GameObject* obj) const;
+
+    static inline Ref<UI_Teach> _instance;
+    RoutineHandle _typing;
+    // The lifted object's tap listener (-1: nothing lifted).
+    int _liftedTap = -1;
 };

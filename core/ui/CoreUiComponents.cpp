@@ -18,6 +18,7 @@
 #include "core/ui/UI_Tips.h"
 #include "core/ui/VerticalLayoutGroupCustom.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "level/UI_Teach.h"
 
 REGISTER_COMPONENT(DrawRect);
 REGISTER_COMPONENT(HyperlinkText);
@@ -33,6 +34,7 @@ REGISTER_COMPONENT(ToggleStateCustom);
 REGISTER_COMPONENT(UIScaleAnimation);
 REGISTER_COMPONENT(UI_AlertWindow);
 REGISTER_COMPONENT(UI_Prompt);
+REGISTER_COMPONENT(UI_Teach);
 REGISTER_COMPONENT(UI_Tips);
 REGISTER_COMPONENT(VerticalLayoutGroupCustom);
 REGISTER_COMPONENT_AS(DiruRori::UI_SwitchAnimation, UI_SwitchAnimation);

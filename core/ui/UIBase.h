@@ -8,6 +8,8 @@ public:
     virtual ~UIBase() = default;
     // Re-reads the model (save, tables, run state) into the panel's widgets.
     virtual void Refresh() = 0;
+    // Called by the panel manager just before it destroys the panel.
+    virtual void OnClose() {}
 };
 
 }  // namespace DiruRori

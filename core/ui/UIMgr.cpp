@@ -138,6 +138,8 @@ void UIMgr::UIDestroy(const std::string& p_path, bool p_uiAni) {
         return;
     }
     GameObject* panel = it->second.Get();
+    for (Component* c : panel->components())
+        if (auto* ui = dynamic_cast<UIBase*>(c)) ui->OnClose();
     uiObjs.erase(p_path);
     std::erase_if(uiPool, [panel](const Ref<Component>& c) { return c && c->gameObject() == panel; });
     Destroy(panel);

@@ -4,7 +4,7 @@ set(CORE_UI_SOURCES
   ui/PanelBinding.cpp ui/PlinthEventListener.cpp ui/TextUnits.cpp ui/Color32.cpp ui/CoreUiComponents.cpp
   ui/UIMgr.cpp ui/UI_SwitchAnimation.cpp ui/UI_Prompt.cpp ui/UI_Tips.cpp ui/UI_AlertWindow.cpp
   ui/UI_AlertWindowBase.cpp ui/UI_PromptBase.cpp ui/UI_QuitBase.cpp ui/UI_SwitchAnimationBase.cpp
-  ui/UI_TipsBase.cpp
+  ui/UI_TipsBase.cpp ui/UI_TeachBase.cpp
   ui/UIManage.cpp
   ui/TextGradient.cpp ui/NumberTo.cpp ui/UIScaleAnimation.cpp ui/VerticalLayoutGroupCustom.cpp
   ui/ToggleStateCustom.cpp ui/Rotator.cpp ui/RotateScript.cpp

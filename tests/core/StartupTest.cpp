@@ -140,14 +140,12 @@ TEST_F(StartupTest, QueuedAlertsShowOneAtATimeInOrderAndWaitForTheCurtain) {
 
 TEST_F(StartupTest, QueuedTutorialsStartAfterTheOpenOverlayCloses) {
     Boot();
-    UI_Teach::EnableTeach(1, {});
-    UI_Teach::EnableTeach(2, {TeachInfo{"a"}});
-    UI_Teach::EnableTeach(3, {});
+    for (int id : {1, 2, 3}) UI_Teach::EnableTeach(id, {TeachInfo(0, 0, "a")});
     EXPECT_EQ(Global::Instance()->teachCache.size(), 2u);
     for (int expected : {1, 2, 3}) {
         Step(2);
         ASSERT_NE(UI_Teach::Instance(), nullptr);
-        EXPECT_EQ(UI_Teach::Instance()->teachSaveID, expected);
+        EXPECT_EQ(UI_Teach::Instance()->_teachSaveID, expected);
         ui()->UIDestroy("UIPrefabs/UI_Teach", false);
     }
     Step(2);

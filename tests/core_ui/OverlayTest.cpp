@@ -94,9 +94,6 @@ TEST_F(OverlayTest, AlertsWaitTheirTurnAndYesRunsTheActionBeforeClosing) {
     });
     UI_AlertWindow::Create("second", "No", "Yes", [&] { ran.push_back("second"); });
     UI_AlertWindow::Create("third", "No", "Yes", [&] { ran.push_back("third"); });
-    UI_Teach::EnableTeach(4, {});
-    UI_Teach::EnableTeach(5, {});  // waits behind the open tutorial
-    EXPECT_EQ(global->teachCache.size(), 1u);
     EXPECT_EQ(global->alertCache.size(), 2u);
     UI_AlertWindow* window = UI_AlertWindow::Instance();
     ASSERT_NE(window, nullptr);
@@ -118,12 +115,15 @@ TEST_F(OverlayTest, AlertsWaitTheirTurnAndYesRunsTheActionBeforeClosing) {
     EXPECT_EQ(ran, std::vector<std::string>{"first"});  // "no" runs nothing
     Step(2);
     EXPECT_EQ(UI_AlertWindow::Instance(), nullptr);
+    UI_Teach::EnableTeach(4, {TeachInfo(0, 0, "a")});
+    UI_Teach::EnableTeach(5, {TeachInfo(0, 0, "b")});  // waits behind the open tutorial
+    EXPECT_EQ(global->teachCache.size(), 1u);
     ASSERT_NE(UI_Teach::Instance(), nullptr);
-    EXPECT_EQ(UI_Teach::Instance()->teachSaveID, 4);
+    EXPECT_EQ(UI_Teach::Instance()->_teachSaveID, 4);
     ui->UIDestroy("UIPrefabs/UI_Teach", false);
     Step(2);
     ASSERT_NE(UI_Teach::Instance(), nullptr);
-    EXPECT_EQ(UI_Teach::Instance()->teachSaveID, 5);
+    EXPECT_EQ(UI_Teach::Instance()->_teachSaveID, 5);
 }
 
 TEST_F(OverlayTest, QueuedAlertsWaitForTheCurtain) {
