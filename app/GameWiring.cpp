@@ -14,6 +14,7 @@
 #include "core/LocalSaveMgr.h"
 #include "core/ui/UI_Prompt.h"
 #include "core/ui/UIMgr.h"
+#include "menus/MenuComponents.h"
 #include "net/NetworkHooks.h"
 #include "net/SaveMessages.h"
 #include "net/TamberNetWork.h"
@@ -100,6 +101,7 @@ void StartLevelDirectly(int _level, bool _autoplay) {
 
 void ConnectGameServices() {
     ConnectBoardServices();
+    MenuComponents::Registered();
     // A committed save goes to the server as the very text that was stored.
     LocalSaveMgr::savePlayerData = [](const std::string& text) {
         auto hub = TamberNetWork::Instance();

@@ -17,6 +17,12 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
+class HeroUISpine;
+class UIPart_goods;
+class UIPartHero;
+class UIPartStore_hero;
+class UIPartStore_equip;
+
 // The view handle of one bound child of a panel: wraps the object and hands out its components,
 // each looked up once and kept. A destroyed component reads as absent and is looked up again.
 class E {
@@ -49,6 +55,19 @@ public:
         slot = found;
         return found;
     }
+
+    // The screens' widgets, by the names the panels use. Templates, so that a panel that calls one
+    // supplies the widget's class, which lives with its screen.
+    template <typename T = HeroUISpine>
+    T* eHeroUISpine() { return Get<T>(); }
+    template <typename T = UIPart_goods>
+    T* eGoods() { return Get<T>(); }
+    template <typename T = UIPartHero>
+    T* eUIPartHero() { return Get<T>(); }
+    template <typename T = UIPartStore_hero>
+    T* eUIPartStore_hero() { return Get<T>(); }
+    template <typename T = UIPartStore_equip>
+    T* eUIPartStore_equip() { return Get<T>(); }
 
     // How many component look-ups this handle made (a handle looks each kind up once).
     int lookups() const { return lookups_; }

@@ -1,0 +1,112 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/AppKeyStore.h"
+#include "core/ConfigLoadMgr.h"
+#include "core/Global.h"
+#include "core/LocalSaveMgr.h"
+#include "core/LoginChannel.h"
+#include "core/ui/UIMgr.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/KeyValueStore.h"
+#include "engine/random/Random.h"
+#include "engine/render2d/Atlas.h"
+#include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "menus/MenuComponents.h"
+#include "net/ServerMgr.h"
+
+// The game's content on a fresh data folder, a headless 540 x 960 frame at an exact 60 Hz step, a
+// fixed seed, the panel manager and the application object (tables and texts loaded), and a fresh
+// local account.
+class MenuTest : public ::testing::Test {
+public:
+    static constexpr float kDt = 1.0f / 60.0f;
+
+protected:
+    DiruRori::UIMgr* ui = nullptr;
+    std::filesystem::path dataDir;
+
+    void SetUp() override {
+        MenuComponents::Registered();
+        Engine::Reset();
+        Random::InitState(7);
+        Time::timeScale = 1.0f;
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("herolink_menus_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDir);
+        Application::SetPersistentDataPath(dataDir.string());
+        KeyValueStore::CloseDefault();
+        AppKeyStore::ForgetKey();
+        Resources::SetRoot(GAME_RESOURCES_DIR);
+        Resources::ClearCache();
+        Atlas::Reset();
+        Ostframework::ConfigLoadMgr::Reset();
+        ResetSaveHooks();
+        ServerMgr::server_time = DateTime::MinValue();  // the start-up waits: no title panels
+        HeadlessBackend::Init(540, 960);
+        GameObject::Create("UIMgr")->AddComponent<DiruRori::UIMgr>();
+        ui = DiruRori::UIMgr::Instance();
+        GameObject::Create("Global")->AddComponent<DiruRori::Global>();
+        Step();
+        Log::SetEnabled(true);
+        DiruRori::Global::Instance()->playRocketAnimation = false;
+        ui->HideLoadTag();
+        LocalSaveMgr::globalDat.lastLoginChannel = DiruRori::LoginChannel::Tourist;
+        LocalSaveMgr::LoginAccountAdd("p1", "secret");
+        LocalSaveMgr::accountDat = AccountSave(true);
+    }
+    void TearDown() override {
+        Time::timeScale = 1.0f;
+        Engine::Reset();
+        KeyValueStore::CloseDefault();
+        ResetSaveHooks();
+        Ostframework::ConfigLoadMgr::Reset();
+        Log::SetEnabled(true);
+        std::filesystem::remove_all(dataDir);
+    }
+    static void ResetSaveHooks() {
+        LocalSaveMgr::Reset();
+        LocalSaveMgr::savePlayerData = nullptr;
+        LocalSaveMgr::ignoreLack = nullptr;
+        LocalSaveMgr::storeJump = nullptr;
+    }
+
+    static void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) HeadlessBackend::Step(kDt);
+    }
+    static int Frames(float seconds) { return static_cast<int>(seconds * 60.0f + 0.5f); }
+
+    // The screen point over an object's centre.
+    static Vector2 ScreenOf(GameObject* go) {
+        auto* rt = go->GetComponent<RectTransform>();
+        auto corners = rt->GetWorldCorners();
+        Vector3 mid = (corners[0] + corners[2]) / 2;
+        return rt->GetComponentInParent<Canvas>()->WorldToScreen(mid);
+    }
+    // A tap at a screen point (pixels, origin bottom left), over two frames.
+    static void Tap(Vector2 screen) {
+        Input::PointerDown(screen);
+        Step();
+        Input::PointerUp(screen);
+        Step();
+    }
+    static std::string Snapshot(const std::string& name) {
+        std::filesystem::path dir = std::filesystem::path(MENUS_SNAPSHOT_DIR);
+        std::filesystem::create_directories(dir);
+        std::string path = (dir / (name + ".png")).string();
+        EXPECT_TRUE(HeadlessBackend::Snapshot(path));
+        return path;
+    }
+};

@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Writes resources/Atlas/art_store.json: the art of the store, the box opening, the reward popup
+and the hero hall (slots, banners, cards, tabs, price tags, the two box models' opening frames).
+Rerun it, then tools/atlas_art, after changing a drawing."""
+import math
+import os
+import sys
+
+sys.dont_write_bytecode = True
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from art_shapes import alpha, circ, ellipse, line, outlined_text, poly, rotate, rr, star, text, write_book
+
+PALETTE = {
+    "goldLight": "#FFE59A", "gold": "#F5B82E", "goldDark": "#B7791F", "plum": "#5B2A86", "plumDark": "#3A1A5A",
+    "plumLight": "#8A4FC2", "woodLight": "#B7793F", "woodDark": "#5E3A17", "steel": "#9AA7BD",
+    "steelDark": "#5C6782", "night": "#16213E", "nightLight": "#26355E",
+}
+sprites = {}
+
+
+def sprite(name, size, layers, **extra):
+    sprites[name] = dict(size=list(size), layers=layers, **extra)
+
+
+# ---- shared panels ---------------------------------------------------------------------------
+sprite("goods_slot", (96, 96), [
+    rr(4, 8, 88, 84, 22, "#00000033"),
+    rr(4, 4, 88, 84, 22, "#FFF4E0", bottom="#EBCF9F", stroke="#C9A46A", sw=4),
+    rr(14, 12, 68, 10, 5, "#FFFFFF66"),
+], border=[30, 30, 30, 30])
+sprite("reward_banner", (256, 96), [
+    poly([(0, 30), (40, 22), (40, 84), (0, 76), (14, 53)], "redDark"),
+    poly([(256, 30), (216, 22), (216, 84), (256, 76), (242, 53)], "redDark"),
+    rr(28, 10, 200, 70, 18, "red", bottom="redDark", stroke="#7E1733", sw=4),
+    rr(44, 16, 168, 10, 5, "#FFFFFF55"),
+], border=[60, 30, 60, 30])
+sprite("reward_light", (256, 256), [
+    circ(128, 128, 126, "#FFE59A10"), circ(128, 128, 104, "#FFE59A1C"), circ(128, 128, 80, "#FFE59A2A"),
+    circ(128, 128, 56, "#FFF4C040"), circ(128, 128, 34, "#FFFFFF55"),
+] + [poly(rotate([(128, 128), (120, 0), (136, 0)], 128, 128, a), "#FFE59A22") for a in range(0, 360, 30)])
+sprite("store_bg", (96, 96), [rr(0, 0, 96, 96, 0, "night", bottom="plumDark")], border=[8, 8, 8, 8])
+sprite("store_header", (96, 96), [
+    rr(0, 0, 96, 92, 0, "plum", bottom="plumDark"), rr(0, 86, 96, 10, 0, "#00000040"),
+], border=[10, 10, 10, 20])
+sprite("counter_bar", (96, 64), [
+    rr(2, 4, 92, 56, 28, "#00000066", stroke="#FFFFFF30", sw=3),
+], border=[32, 30, 32, 30])
+
+
+def card(name, top, bottom):
+    sprite(name, (128, 128), [
+        rr(4, 10, 120, 114, 26, "#00000040"),
+        rr(4, 4, 120, 114, 26, top, bottom=bottom, stroke="plumLight", sw=6),
+    ], border=[40, 40, 40, 40])
+
+
+card("store_card", "cream", "creamDark")
+card("store_card_dark", "nightLight", "night")
+
+
+def tag(name, light, mid, dark, shine=True):
+    sprite(name, (96, 64), [rr(2, 6, 92, 56, 24, dark), rr(2, 2, 92, 54, 24, light, bottom=mid, stroke=dark, sw=3)]
+           + ([rr(14, 8, 68, 8, 4, "#FFFFFF55")] if shine else []), border=[30, 28, 30, 28])
+
+
+tag("price_tag", "greenLight", "green", "greenDark")
+tag("price_tag_grey", "greyLight", "grey", "greyDark", shine=False)
+sprite("bonus_ribbon", (128, 48), [
+    poly([(0, 0), (128, 0), (116, 24), (128, 48), (0, 48)], "orange", stroke="orangeDark", sw=3),
+], border=[20, 20, 30, 20])
+
+
+def tab(name, light, mid, dark, shine):
+    sprite(name, (96, 96), [rr(4, 8, 88, 84, 24, "#00000040"), rr(4, 4, 88, 84, 24, light, bottom=mid, stroke=dark, sw=4)]
+           + ([rr(16, 10, 64, 10, 5, "#FFFFFF66")] if shine else []), border=[32, 32, 32, 32])
+
+
+tab("store_tab", "plumLight", "plum", "plumDark", False)
+tab("store_tab_on", "yellow", "orange", "orangeDark", True)
+sprite("section_bar", (128, 64), [
+    rr(0, 8, 128, 48, 24, "#00000055"), rr(0, 8, 128, 6, 3, "#FFFFFF22"),
+], border=[30, 24, 30, 24])
+
+
+def video_icon(cx, cy, r):
+    return [rr(cx - r, cy - r * 0.7, r * 2, r * 1.4, r * 0.3, "redDark"),
+            rr(cx - r, cy - r * 0.76, r * 2, r * 1.4, r * 0.3, "red", stroke="redDark", sw=3),
+            poly([(cx - r * 0.3, cy - r * 0.45), (cx + r * 0.5, cy - 0.06 * r), (cx - r * 0.3, cy + r * 0.33)], "white")]
+
+
+sprite("icon_video", (96, 96), video_icon(48, 50, 40))
+
+# ---- boxes: closed, then the lid lifting, the light, the lid thrown back ------------------------
+BOX_FRAMES = 8
+
+
+def box_frame(body, bodyDark, trim, trimDark, t, glow):
+    """One frame of a chest opening; t from 0 (closed) to 1 (lid back, light out)."""
+    layers = [ellipse(128, 226, 92, 16, "#00000040")]
+    if t > 0.3:
+        a = min(1.0, (t - 0.3) / 0.5)
+        layers += [poly([(128 - 70 - 40 * a, 20 - 10 * a), (128 + 70 + 40 * a, 20 - 10 * a), (190, 130), (66, 130)],
+                        alpha(glow, 0.35 * a)),
+                   circ(128, 118, 40 + 30 * a, alpha("#FFFFFF", 0.4 * a))]
+    layers += [rr(44, 120, 168, 100, 14, body, bottom=bodyDark, stroke=trimDark, sw=5),
+               rr(44, 150, 168, 14, 0, trim, stroke=trimDark, sw=3),
+               rr(112, 140, 32, 44, 8, trim, stroke=trimDark, sw=3), circ(128, 160, 6, trimDark)]
+    lift = math.radians(105 * t)
+    hinge_x, hinge_y = 128, 120
+    depth = 56 * math.cos(lift)
+    top = [(44, hinge_y - depth), (212, hinge_y - depth), (212, hinge_y), (44, hinge_y)]
+    if depth < 0:
+        top = [(44, hinge_y), (212, hinge_y), (212, hinge_y - depth), (44, hinge_y - depth)]
+    if abs(depth) > 2:
+        layers += [poly(top, body if depth > 0 else bodyDark, stroke=trimDark, sw=5),
+                   poly([(112, top[0][1]), (144, top[0][1]), (144, top[2][1]), (112, top[2][1])], trim,
+                        stroke=trimDark, sw=3)]
+    else:
+        layers += [rr(40, hinge_y - 6, 176, 12, 4, trim, stroke=trimDark, sw=3)]
+    if t >= 0.6:
+        for i, (x, y) in enumerate([(70, 70), (180, 60), (128, 36), (96, 96), (160, 96)]):
+            layers.append(star(x, y, 10 + 4 * (i % 2), 4, 4, alpha("#FFFFFF", min(1.0, (t - 0.6) * 3)), rot=i * 20))
+    return layers
+
+
+for name, colours in (("box_usual", ("woodLight", "woodDark", "steel", "steelDark", "#FFE59A")),
+                      ("box_prime", ("plumLight", "plumDark", "gold", "goldDark", "#FFD166"))):
+    for i in range(BOX_FRAMES):
+        sprite(f"{name}_{i + 1}", (256, 256), box_frame(*colours[:4], i / (BOX_FRAMES - 1), colours[4]))
+
+if __name__ == "__main__":
+    write_book(os.path.join(os.path.dirname(__file__), "..", "..", "resources", "Atlas", "art_store.json"),
+               PALETTE, sprites, "tools/atlas_art/make_store.py")
