@@ -144,6 +144,8 @@ void BaseConfigs::StartTurnInLevel() {
         else RunAngerRoll();
     } else if (curGameLevel == 1) {
         if (ui && (teachId == 1 || teachId == 2 || teachId == 3)) {
+            // The hero's run is over even though this turn skips the door and death checks.
+            if (BaseRole* role = baseRole.Get()) role->isAtking = role->isFh = false;
             ui->StartShowTeach(teachId + 1);
             return;
         }

@@ -31,13 +31,6 @@ void GameUICtrl::Awake() {
 
 void GameUICtrl::Start() { ShowLevelStartBg(); }
 
-// No tutorial overlay exists yet: the step hands control straight back to the player.
-void GameUICtrl::StartShowTeach(float _showID) {
-    (void)_showID;
-    curGameTeachID = 0;
-    Configs().isCanCtrlRole = true;
-}
-
 void GameUICtrl::DoStartGame() {
     if (MapCtrl* board = Configs().mapCtrl.Get()) {
         board->NoneCreatEnemy();
@@ -122,7 +115,7 @@ bool GameUICtrl::DetectionMouseDownInObj(const Vector3& _objPos, float _y, float
 
 void GameUICtrl::Btn_yesStepClick() {
     auto& cfg = Configs();
-    if (cfg.isPVP_opponentRound || cfg.isPause() || !cfg.isCanCtrlRole) return;
+    if (cfg.isPVP_opponentRound || cfg.isPause() || DetectionAtkTeach()) return;
     GameEquipSkill* equip = GameEquipSkill::GetInstance();
     if (equip && equip->UseEquip_ToAtk()) return;
     BaseRole* hero = cfg.baseRole.Get();

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
@@ -9,6 +11,7 @@ class RectTransform;
 class Text;
 class Button;
 class Image;
+class GameSceneTeachHand;
 
 // The level screen, at its least: the board touch, the attack button, the goal counter, the hero's
 // hit points, the path's attack value, the start banner and the end of the game. The tutorial and
@@ -24,10 +27,36 @@ public:
     // The panel's root rectangle, in canvas units.
     Vector2 PanelSize() const;
 
+    // --- the in-level tutorial script (GameUICtrlTeach.cpp) -------------------------------------
+    using TeachPath = std::vector<std::array<int, 2>>;
+    TeachPath level_1_teachHW_1{{6, 3}, {6, 2}, {7, 1}, {6, 0}, {5, 0}};
+    TeachPath level_1_teachHW_2{{4, 0}, {3, 0}, {3, 1}, {4, 1}, {4, 2}, {3, 2}, {3, 3}, {4, 3}, {4, 4}, {4, 5}};
+    TeachPath level_1_teachHW_3{{4, 6}, {3, 6}, {2, 5}, {2, 6}, {1, 6}};
+    Ref<GameSceneTeachHand> gameSceneTeachHand;
     virtual void StartShowTeach(float _showID);
-    virtual void ShowBtnAtkTeach(int _showID) { (void)_showID; }
-    virtual void DoGameTeachID_6_CallBack_2() {}
-    virtual void DoGameTeachID_7_CallBack() {}
+    virtual void ShowBtnAtkTeach(int _showID);
+    // True when a press of the attack button is taken by the level-1 tutorial (or ignored while
+    // control is locked) and must not attack.
+    bool DetectionAtkTeach();
+    Routine WaitTeach_1(bool _isQzEnd);
+    void ShowLevel_1_TeachBlack(const TeachPath& _trachHW);
+    void AllHideLevel_1_TeachBlack();
+    void DoGameTeachID_1_CallBack();
+    void DoGameTeachID_3_CallBack();
+    void DoGameTeachID_4_CallBack();
+    void DoGameTeachID_5_CallBack();
+    void DoGameTeachID_6_CallBack_1();
+    virtual void DoGameTeachID_6_CallBack_2();
+    void Invoke_DoGameTeachID_6_CallBack_2();
+    void Invoke_DoGameTeachID_6_CallBack_3();
+    void Invoke_DoGameTeachID_6_CallBack_4();
+    virtual void DoGameTeachID_7_CallBack();
+    void DoGameTeachID_7_CallBack_1();
+    void DoGameTeachID_8_CallBack();
+    void DoGameTeachID_8_CallBack_1();
+    void DoGameTeach_8D1_CallBack();
+    void DoGameTeach_8D1_CallBack_1();
+    void DoGameTeachID_10_CallBack();
     void ShowLevelStartBg();
     void DoStartGame();
     // The board touch at a screen point (pixels, origin bottom left); `_isMove` while dragging.

@@ -3,6 +3,7 @@
 #include "board/BaseMapItem.h"
 #include "board/BaseRole.h"
 #include "engine/render2d/SpriteRenderer.h"
+#include "level/GameUICtrl.h"
 
 void Obs_endPoint::InitState(int _high, int _wide, int _mapType, const Vector3& _pos) {
     PlaceInCell(_high, _wide, _mapType, _pos);
@@ -15,6 +16,10 @@ void Obs_endPoint::Open() {
     BaseConfigs::PlaySound("Rocket_opening");
     if (Transform* lit = transform()->Find("open")) lit->gameObject()->SetActive(true);
     if (Transform* lock = transform()->Find("lock")) lock->gameObject()->SetActive(false);
+    // Level 1 explains the open door once the counter's step has been shown.
+    auto& cfg = BaseConfigs::GetInstance();
+    GameUICtrl* ui = cfg.gameUICtrl.Get();
+    if (ui && cfg.curGameLevel == 1 && ui->curGameTeachID == 4) ui->StartShowTeach(5);
 }
 
 // The hero has walked into the open door.

@@ -115,5 +115,5 @@ TEST_P(PackagedLevelTest, PlaysThroughItsTurnsAndSavesAsAPlayedLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, PackagedLevelTest,
-                         ::testing::Values(PackagedLevel{1, false}, PackagedLevel{8, true}),
+                         ::testing::Values(PackagedLevel{8, true}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });

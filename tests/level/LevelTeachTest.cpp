@@ -1,0 +1,189 @@
+// Level 1 played from its first dialogue to its end by touches that follow the tutorial: the
+// dialogues, spotlights, the attack hint and the re-explanations -1, -2, -3 and 3.1.
+#include "tests/board/LevelFixture.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/GameWiring.h"
+#include "board/BaseMapItem.h"
+#include "core/Global.h"
+#include "core/LocalSaveMgr.h"
+#include "core/NetworkFrame/SingletonStates.h"
+#include "core/ui/UIMgr.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/KeyValueStore.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "level/GameTeachUICtrl.h"
+#include "level/UI_Teach.h"
+
+namespace {
+
+class LevelTeachTest : public LevelTest {
+protected:
+    std::filesystem::path dataDir;
+    std::vector<int> dialogues;  // the save ids of the dialogues shown, in order
+
+    void SetUp() override {
+        LevelTest::SetUp();
+        NetworkFrame::SingletonStates::ResetAll();
+        Resources::SetRoot(HEROLINK_RESOURCE_DIR);
+        Resources::ClearCache();
+        dataDir = std::filesystem::path(::testing::TempDir()) / "level_teach";
+        std::filesystem::remove_all(dataDir);
+        Application::SetPersistentDataPath(dataDir.string());
+        LocalSaveMgr::Reset();
+        content.Clear();
+        GameObject* manager = GameObject::Create("UIMgr");
+        manager->AddComponent<DiruRori::UIMgr>();
+        Object::DontDestroyOnLoad(manager);
+        GameObject::Create("Global")->AddComponent<DiruRori::Global>();
+        Step();
+        DiruRori::Global::Instance()->playRocketAnimation = false;
+        DiruRori::UIMgr::Instance()->HideLoadTag();
+    }
+    void TearDown() override {
+        LevelTest::TearDown();
+        KeyValueStore::CloseDefault();
+        LocalSaveMgr::Reset();
+        content.Clear();
+        std::filesystem::remove_all(dataDir);
+    }
+    static UI_Teach* Overlay() { return UI_Teach::Instance(); }
+    static GameTeachUICtrl* Spot() { return GameTeachUICtrl::GetInstance(); }
+    void ReleaseAnywhere() {
+        Input::PointerDown({20, 20});
+        Step();
+        Input::PointerUp({20, 20});
+        Step();
+    }
+    // Reads and closes the dialogues and spotlights in the way, up to a lifted locked object.
+    void ReadThrough() {
+        for (int guard = 0; guard < 40; ++guard) {
+            if (Spot()) {
+                Step(80);  // typed, and past the grace
+                ReleaseAnywhere();
+            } else if (Overlay() && !(Overlay()->LiftedObject() && Overlay()->lockBt)) {
+                if (dialogues.empty() || dialogues.back() != Overlay()->_teachSaveID || Overlay()->teachsIndex == 0)
+                    dialogues.push_back(Overlay()->_teachSaveID);
+                Step(200);
+                Overlay()->SelfCallback();
+                Step();
+            } else {
+                Step(2);
+                if (!Spot() && !(Overlay() && !Overlay()->LiftedObject())) return;
+            }
+        }
+    }
+    void Link(const GameUICtrl::TeachPath& cells) {
+        for (size_t i = 0; i < cells.size(); ++i) Touch(cells[i][0], cells[i][1], i == 0);
+        Release();
+    }
+    // The attack button lifted by the hint: pressed as the player must.
+    void PressLiftedAttack() {
+        ASSERT_NE(Overlay(), nullptr);
+        Step(200);  // the text typed, the button lifted
+        GameObject* attack = Overlay()->LiftedObject();
+        ASSERT_NE(attack, nullptr);
+        attack->GetComponent<Button>()->onClick.Invoke();
+        Overlay()->BtCallback();
+        Step();
+    }
+    void WaitForControl() { ASSERT_TRUE(RunUntil([&] { return PlayerMayAct() || Overlay() || Spot(); }, 30)); }
+    bool Dimmed(int h, int w) const {
+        GameObject* obj = cfg.MapObjectAt(h, w);
+        BaseMapItem* cell = obj ? obj->GetComponent<BaseMapItem>() : nullptr;
+        return cell && cell->level_1_gamescene_black && cell->level_1_gamescene_black->activeSelf();
+    }
+};
+
+TEST_F(LevelTeachTest, LevelOneTeachesLinkingAttackingGemsAndTheDoorUpToTheResult) {
+    StartLevelDirectly(1, false);
+    Step();
+    const bool opened = RunUntil([&] { return Overlay() != nullptr; }, 8);
+    ASSERT_TRUE(opened) << Ui()->curGameTeachID << " " << (DiruRori::UIMgr::Instance() != nullptr) << " " << cfg.isCanCtrlRole;
+    EXPECT_FLOAT_EQ(Ui()->curGameTeachID, 1);
+    EXPECT_FALSE(cfg.isCanCtrlRole);
+    ReadThrough();  // 8011, the hero spotlight with its hand, 8013
+    ASSERT_TRUE(PlayerMayAct());
+    EXPECT_TRUE(Dimmed(0 + 2, 6));
+    EXPECT_FALSE(Dimmed(6, 3));
+
+    // Step 1: four cells and attack: -1 explains again and nothing is attacked.
+    const auto path1 = Ui()->level_1_teachHW_1;
+    Link({path1.begin(), path1.begin() + 4});
+    ASSERT_EQ(cfg.list_curSelect.size(), 4u);
+    Ui()->Btn_yesStepClick();
+    ASSERT_NE(Overlay(), nullptr);
+    EXPECT_FALSE(cfg.baseRole->isAtking);
+    ReadThrough();  // -1, then the hero spotlight and 8013 again
+    ASSERT_TRUE(PlayerMayAct());
+    Link({path1.back()});
+    ASSERT_EQ(cfg.list_curSelect.size(), 5u);
+    ASSERT_NE(Overlay(), nullptr);  // the attack hint lifts the attack button
+    EXPECT_FALSE(Dimmed(0 + 2, 6));
+    PressLiftedAttack();
+    EXPECT_TRUE(cfg.baseRole->isAtking);
+
+    // Step 2: an empty press explains again (-2), a path of ten makes the gem at (2, 6).
+    WaitForControl();
+    ReadThrough();
+    EXPECT_FLOAT_EQ(Ui()->curGameTeachID, 2);
+    ASSERT_TRUE(PlayerMayAct());
+    Ui()->Btn_yesStepClick();
+    ReadThrough();
+    ASSERT_TRUE(PlayerMayAct());
+    Link(Ui()->level_1_teachHW_2);
+    ASSERT_EQ(cfg.list_curSelect.size(), 10u);
+    PressLiftedAttack();
+
+    // Step 3: the gem's spotlight, -3 on an empty press, 3.1 on linking the gem, then the attack.
+    WaitForControl();
+    ReadThrough();
+    EXPECT_FLOAT_EQ(Ui()->curGameTeachID, 3);
+    ASSERT_EQ(cfg.mapArray[2][6], BaseConfigs::MapType_GemStone);
+    ASSERT_TRUE(PlayerMayAct());
+    Ui()->Btn_yesStepClick();
+    ReadThrough();
+    ASSERT_TRUE(PlayerMayAct());
+    const auto path3 = Ui()->level_1_teachHW_3;
+    Link({path3.begin(), path3.begin() + 4});  // up to the gem: 3.1
+    ASSERT_NE(Overlay(), nullptr);
+    EXPECT_EQ(Overlay()->_teachSaveID, 203);
+    ReadThrough();
+    ASSERT_TRUE(PlayerMayAct());
+    Link({path3.back()});
+    PressLiftedAttack();
+
+    // Step 4 and 5: the counter, the door, then play on to the door.
+    WaitForControl();
+    ReadThrough();
+    EXPECT_FLOAT_EQ(Ui()->curGameTeachID, 4);
+    int turns = 0;
+    while (!Ui()->IsGameEndShown() && turns < 40) {
+        if (!RunUntil([&] { return PlayerMayAct() || Ui()->IsGameEndShown() || Overlay() || Spot(); }, 30)) break;
+        if (Ui()->IsGameEndShown()) break;
+        if (Overlay() || Spot()) {
+            ReadThrough();
+            continue;
+        }
+        auto path = ChoosePath();
+        ASSERT_FALSE(path.empty());
+        for (size_t i = 0; i < path.size(); ++i) Touch(path[i][0], path[i][1], i == 0);
+        Release();
+        Ui()->Btn_yesStepClick();
+        ++turns;
+    }
+    ASSERT_TRUE(RunUntil([&] { return Ui()->IsGameEndShown(); }, 30))
+        << turns << " turns, step " << Ui()->curGameTeachID << ", kills " << Kills() << ", control "
+        << cfg.isCanCtrlRole << ", overlay " << (Overlay() != nullptr) << ", spotlight " << (Spot() != nullptr);
+    EXPECT_FLOAT_EQ(Ui()->curGameTeachID, 5);
+    EXPECT_TRUE(cfg.isGameSuccess);
+    const auto& done = LocalSaveMgr::accountDat->finishedTeach;
+    for (int id : {201, 202, 203, 204, 10005, 10006, 10007, 10008, 10009})
+        EXPECT_EQ(std::count(done.begin(), done.end(), id), 1) << id;
+    EXPECT_TRUE(LocalSaveMgr::IsPassLevel(1));
+}
+
+}  // namespace
