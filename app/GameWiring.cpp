@@ -20,8 +20,6 @@
 #include "net/TamberNetWork.h"
 
 namespace {
-constexpr int kLevelFee = 5;
-
 // A won level that plays a random layer gets a new one for its next run.
 void RefreshRandomLayer(int _level) {
     const Level_ReadConfigs* row = BoardContent::Get().LevelRow(_level);
@@ -44,7 +42,7 @@ void ConnectBoardServices() {
     };
     board.chargeLevelFee = [] {
         if (!LocalSaveMgr::accountDat) return;
-        LocalSaveMgr::RemoveGameTicket(kLevelFee);
+        LocalSaveMgr::RemoveGameTicket(ConstData::gameTicketExpend_level);
         LocalSaveMgr::Save();
     };
     board.levelEnd = [](const BoardContent::LevelResult& result) {

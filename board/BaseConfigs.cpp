@@ -141,38 +141,6 @@ void BaseConfigs::GetEnenyDaijiAudio() {
     curEnemyDaijiAudioIndex = curEnemyDaijiAudioIndex == 1 ? 2 : 1;
 }
 
-// --- groups -------------------------------------------------------------------------------------
-
-bool BaseConfigs::IsElite(int t) { return InRange(t, 4001, 4004) || InRange(t, 4007, 4011) || t == 4014; }
-bool BaseConfigs::IsSelectableElite(int t) { return IsElite(t) && t != MapType_Enemy_LHQ; }
-bool BaseConfigs::IsBoxFamily(int t) {
-    return InRange(t, 5022, 5025) || t == MapType_BingKuaiZhangAi || t == MapType_VornekDan;
-}
-bool BaseConfigs::IsPropFamily(int t) {
-    return t == MapType_GemStone || InRange(t, 5028, 5030) || t == 5032 || t == 5033 || InRange(t, 5035, 5039) ||
-           t == MapType_BoxWood;
-}
-bool BaseConfigs::IsLastType(int t) { return t == MapType_Enemy_MBG || IsBoss(t) || t == 7201 || t == 99999; }
-bool BaseConfigs::IsCanChangeSelectColor(int t) {
-    return InRange(t, 4002, 4003) || t == 4007 || InRange(t, 4009, 4011) || t == 4014 || t == 5026 || t == 7001;
-}
-bool BaseConfigs::IsCenterBottom(int t) {
-    return IsSelectableElite(t) || t == 1000 || t == 5001 || t == 7001 || t == 7201;
-}
-bool BaseConfigs::IsEnemyMapType(int t) { return IsElite(t) || t == MapType_Enemy_Pt; }
-bool BaseConfigs::IsEnemyMapType_havePlayer(int t) { return IsEnemyMapType(t) || t == MapType_Player; }
-bool BaseConfigs::GetTypeIsEndPoint(int t) { return IsBoss(t) || t == MapType_EndPoint; }
-bool BaseConfigs::GetTypeIsLastType(int t) { return t == MapType_Enemy_MBG || t == 7201; }
-bool BaseConfigs::IsCanAtk_BF(int t) {
-    return t == 0 || IsEnemyMapType_havePlayer(t) || t == MapType_Key || IsPropFamily(t);
-}
-bool BaseConfigs::IsCanAtk_HDJJS_Kill(int t) {
-    return t == 0 || t == MapType_Player || t == MapType_Enemy_Pt || IsPropFamily(t);
-}
-bool BaseConfigs::IsCanAtk_HDJJS_DoubleHit(int t) {
-    return IsElite(t) || t == MapType_Wall || (IsBoxFamily(t) && t != MapType_Key);
-}
-
 // --- cell operations ------------------------------------------------------------------------------
 
 void BaseConfigs::SelectObj(int _high, int _wide, bool isSelect) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/MapTypes.h"
 #include "core/Singleton.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -22,9 +23,9 @@ class Obs_endPoint;
 class PathArrowCtrl;
 
 // The state and rule book of the one level run or match in progress. Lives for the whole process;
-// InitGame resets it for each run. Every reference it keeps to a board object or controller is a
+// InitGame resets it for each run. The map types and their groups come from MapTypes. Every reference it keeps to a board object or controller is a
 // handle that reads empty once that object is gone.
-class BaseConfigs : public Singleton<BaseConfigs> {
+class BaseConfigs : public Singleton<BaseConfigs>, public MapTypes {
     friend class Singleton<BaseConfigs>;
 
 public:
@@ -32,50 +33,6 @@ public:
     enum class GameType { Default = 0, LevelMode = 1, PVP_PWS_1V1 = 2 };
     enum class PtEnemyType { Default = 0, Red = 1, Yellow = 2, Blue = 3, Green = 4, Purple = 5 };
     enum class LongRangeWeaponAtkType { Default = 0, Range = 1, StraightLine = 2, Bullet = 3 };
-
-    // --- map types ---------------------------------------------------------------------------
-    static constexpr int MapType_None = 0;
-    static constexpr int MapType_Player = 1000;
-    static constexpr int MapType_Enemy_VRNDZ = 4001;
-    static constexpr int MapType_Enemy_KJHD = 4002;
-    static constexpr int MapType_Enemy_TTVRNSW = 4003;
-    static constexpr int MapType_Enemy_BFD = 4004;
-    static constexpr int MapType_Enemy_BF = 4007;
-    static constexpr int MapType_Enemy_MBG = 4008;
-    static constexpr int MapType_Enemy_VRNQS = 4009;
-    static constexpr int MapType_Enemy_LHQ = 4010;
-    static constexpr int MapType_Enemy_HDJJS = 4011;
-    static constexpr int MapType_Enemy_CDHD = 4014;
-    static constexpr int MapType_Enemy_Pt = 5001;
-    static constexpr int MapType_Wall = 5021;
-    static constexpr int MapType_Box = 5022;
-    static constexpr int MapType_HpStone = 5023;
-    static constexpr int MapType_KeyBox = 5024;
-    static constexpr int MapType_Key = 5025;
-    static constexpr int MapType_GemStone = 5026;
-    static constexpr int MapType_Gear = 5027;
-    static constexpr int MapType_HpStoneSK = 5028;
-    static constexpr int MapType_NengYuanHeXin = 5029;
-    static constexpr int MapType_VornekChiBang = 5030;
-    static constexpr int MapType_BingKuaiZhangAi = 5031;
-    static constexpr int MapType_BingJingShi = 5032;
-    static constexpr int MapType_RongYanShi = 5033;
-    static constexpr int MapType_VornekDan = 5034;
-    static constexpr int MapType_MoGu = 5035;
-    static constexpr int MapType_LingHunQiu = 5036;
-    static constexpr int MapType_GuiHuo = 5037;
-    static constexpr int MapType_ChuShou = 5038;
-    static constexpr int MapType_JinKuangShi = 5039;
-    static constexpr int MapType_BoxWood = 5122;
-    static constexpr int MapType_Boss_KeSuLuZhiWang = 6001;
-    static constexpr int MapType_Boss_LB = 6002;
-    static constexpr int MapType_Boss_SaKaSiJi = 6003;
-    static constexpr int MapType_BossWq_Tentacle_1 = 7001;
-    static constexpr int MapType_BossWq_Prickle_1 = 7002;
-    static constexpr int MapType_Boss_LB_Hand = 7101;
-    static constexpr int MapType_Boss_LB_Enemy = 7102;
-    static constexpr int MapType_BossWq_SaKaSiJi_ZhaDan = 7201;
-    static constexpr int MapType_EndPoint = 99999;
 
     static constexpr int Skill_Atk_Type_Select = 1;
     static constexpr int Skill_Atk_Type_Atk = 2;
@@ -205,25 +162,6 @@ public:
     static GameObject* PlayEffect(const std::string& _name, const Vector3& _pos);
     void GetEnemyDieAudio();
     void GetEnenyDaijiAudio();
-
-    // --- groups of map types --------------------------------------------------------------------
-    static bool IsElite(int _mapType);
-    static bool IsSelectableElite(int _mapType);
-    static bool IsBoxFamily(int _mapType);
-    static bool IsPropFamily(int _mapType);
-    static bool IsBoss(int _mapType) { return _mapType >= 6001 && _mapType <= 6003; }
-    // Nothing may be linked after these.
-    static bool IsLastType(int _mapType);
-    static bool IsCanChangeSelectColor(int _mapType);
-    static bool IsCenterBottom(int _mapType);
-    static bool IsEnemyMapType(int _mapType);
-    static bool IsEnemyMapType_havePlayer(int _mapType);
-    static bool GetTypeIsEndPoint(int _gType);
-    static bool GetTypeIsLastType(int _gType);
-    static bool IsCanAtk_BF(int _mapType);
-    static bool IsCanAtk_BFD(int _mapType) { return IsCanAtk_BF(_mapType); }
-    static bool IsCanAtk_HDJJS_Kill(int _mapType);
-    static bool IsCanAtk_HDJJS_DoubleHit(int _mapType);
 
     // --- cell operations ---------------------------------------------------------------------------
     void SelectObj(int _high, int _wide, bool isSelect);

@@ -22,7 +22,8 @@ int MapTypeOf(const GameObject* obj) {
 
 // Last items after which a coloured enemy needs the backwards colour scan.
 bool IsColourScanType(int t) {
-    return t == 1000 || t == 4004 || (t >= 5022 && t <= 5025) || (t >= 5028 && t <= 5039) || t == 5122;
+    return t == BaseConfigs::MapType_Player || t == BaseConfigs::MapType_Enemy_BFD ||
+           (BaseConfigs::IsBoxOrProp(t) && t != BaseConfigs::MapType_GemStone);
 }
 }  // namespace
 
@@ -97,7 +98,8 @@ bool BaseConfigs::DetectionIsCanMouseChoose(int _high, int _wide, int _mapType, 
     if (t == MapType_Enemy_Pt) return DetectionToMouseChoose_MapType_Enemy_Pt(_high, _wide, t, _enemyType, _hp);
     if (t == MapType_Enemy_VRNDZ) return DetectionToMouseChoose_MapType_Enemy_VRNDZ(_high, _wide, t, _enemyType, _hp);
     if (t == MapType_Enemy_CDHD) return DetectionToMouseChoose_MapType_Enemy_CDHD(_high, _wide, t, _enemyType, _hp);
-    if (IsElite(t) || t == 5022 || t == 5023 || t == 5031 || t == 5034 || t == 7001 || t == 7201 || t == MapType_Player)
+    if (IsElite(t) || IsPlainBox(t) || t == MapType_BossWq_Tentacle_1 || t == MapType_BossWq_SaKaSiJi_ZhaDan ||
+        t == MapType_Player)
         return DetectionToMouseChoose_MapType_Box(_high, _wide, t, _enemyType, _hp);
     if (t == MapType_KeyBox) return DetectionToMouseChoose_MapType_KeyBox(_high, _wide, t, _enemyType, _hp);
     if (t == MapType_Key || (IsPropFamily(t) && t != MapType_GemStone))
@@ -165,8 +167,7 @@ bool BaseConfigs::DetectionToMouseChoose_MapType_GemStone(int _high, int _wide, 
     const int last = lastSelectType;
     if (last == 0) return TouchesHero(_high, _wide);
     const bool mayFollow = last == MapType_Player || (IsElite(last) && last != MapType_Enemy_MBG) ||
-                           last == MapType_Enemy_Pt || (last >= 5022 && last <= 5026) ||
-                           (last >= 5028 && last <= 5039) || last == 5122 || last == 7001;
+                           last == MapType_Enemy_Pt || IsBoxOrProp(last) || last == MapType_BossWq_Tentacle_1;
     return mayFollow && TouchesLast(_high, _wide);
 }
 

@@ -9,12 +9,6 @@
 namespace {
 using Cfg = BaseConfigs;
 Cfg& Configs() { return BaseConfigs::GetInstance(); }
-
-bool IsChargedElite(int t) {
-    return (t >= 4001 && t <= 4004) || (t >= 4007 && t <= 4009) || t == 4011 || t == 4014;
-}
-bool IsStruckElite(int t) { return (t >= 4001 && t <= 4004) || (t >= 4007 && t <= 4011) || t == 4014; }
-bool IsBoxGemOrProp(int t) { return (t >= 5022 && t <= 5026) || (t >= 5028 && t <= 5039) || t == 5122; }
 BaseMapItem* CellOf(GameObject* obj) { return IsAlive(obj) ? obj->GetComponent<BaseMapItem>() : nullptr; }
 }  // namespace
 
@@ -56,13 +50,13 @@ void BaseRole::LoopToAtk() {
     };
     if (t == Cfg::MapType_Player || Cfg::IsBoss(t)) {
         charge();
-    } else if (IsChargedElite(t)) {
+    } else if (Cfg::IsSelectableElite(t)) {
         MoveConfigs(atkSpeed, at, "");
         charge();
     } else if (t == Cfg::MapType_Enemy_LHQ) {
         MoveConfigs(atkSpeed, at - Vector3(0, 0.5f, 0), "LoopToAtkCallBack");
         charge();
-    } else if (IsBoxGemOrProp(t)) {
+    } else if (Cfg::IsBoxOrProp(t)) {
         MoveConfigs(atkSpeed, at - Vector3(0, 0.5f, 0), "LoopToAtkCallBack");
         ShowAni_gongji();
     } else if (t == Cfg::MapType_BossWq_Tentacle_1) {
@@ -99,7 +93,7 @@ void BaseRole::LoopToAtkCallBack() {
         cell->Die();
         Configs().isRoleHaveKey = true;
         INVOKE(AtkNext, 2.5f);
-    } else if (IsStruckElite(t) || t == Cfg::MapType_Player || Cfg::IsBoss(t)) {
+    } else if (Cfg::IsElite(t) || t == Cfg::MapType_Player || Cfg::IsBoss(t)) {
         // the charged strike's events go on
     } else if (t == Cfg::MapType_KeyBox) {
         cell->Die();
@@ -130,7 +124,7 @@ void BaseRole::OnUserDefinedEvent(const std::string& _eventName) {
         StrikeTarget();
         const int t = PathEntryType(curAtkIndex);
         if (t == Cfg::MapType_Player || Cfg::IsBoss(t)) AtkNext();
-        else if (IsStruckElite(t)) InvokeAtkNext();
+        else if (Cfg::IsElite(t)) InvokeAtkNext();
     }
 }
 

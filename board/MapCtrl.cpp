@@ -28,10 +28,6 @@ T* BehaviourAt(int r, int c) {
     GameObject* obj = Configs().MapObjectAt(r, c);
     return obj ? obj->GetComponent<T>() : nullptr;
 }
-
-bool StartDropElite(int t) {
-    return (t >= 4001 && t <= 4004) || t == 4007 || t == 4008 || t == 4009 || t == 4011 || t == 4014;
-}
 }  // namespace
 
 // --- building --------------------------------------------------------------------------------------
@@ -120,15 +116,15 @@ void MapCtrl::CreatMapArray_MapObjects_NoEndPoint_Config() {
 void MapCtrl::InitStateMapArray(int i, int j) {
     const int t = Configs().mapArray[i][j];
     std::string name;
-    if (t == 1000) name = "Role";
-    else if (t == 4001 || t == 4002 || t == 4003 || t == 4008 || t == 4014) name = std::to_string(t);
-    else if (t == 4004 || t == 4005) name = "4004";
-    else if (t == 4006) name = "4006";
-    else if (t >= 4011 && t <= 4013) name = "4011";
-    else if (t == 5021 || t == 5022 || t == 5023 || t == 5031 || t == 5034 || t == 5024) name = std::to_string(t);
-    else if (t >= 6001 && t <= 6003) name = std::to_string(t);
+    if (t == Cfg::MapType_Player) name = "Role";
+    else if (Cfg::IsPlacedAsItself(t)) name = std::to_string(t);
+    else if (t == Cfg::MapType_Enemy_BFD || t == Cfg::MapType_Enemy_BFD + 1) name = "4004";
+    else if (t == Cfg::MapType_Enemy_BFD + 2) name = "4006";
+    else if (Cfg::IsHDJJSLayerCode(t)) name = "4011";
+    else if (t == Cfg::MapType_Wall || Cfg::IsPlacedBox(t)) name = std::to_string(t);
+    else if (Cfg::IsBoss(t)) name = std::to_string(t);
     else if (t == Cfg::MapType_EndPoint) name = "Scene_1/Door_1";
-    if (t == 5024) Configs().isStartHaveKeyBox = true;
+    if (t == Cfg::MapType_KeyBox) Configs().isStartHaveKeyBox = true;
     if (name.empty()) return;
     Configs().mapObjects[i][j] = CreatItem("SceneObj/" + name);
 }
@@ -145,25 +141,27 @@ void MapCtrl::InitPlacedObject(int r, int c) {
     const int t = cfg.mapArray[r][c];
     const float H = static_cast<float>(allHigh);
     const Vector3 at(static_cast<float>(c), H - r, 0);
-    if (t == 1000) {
+    if (t == Cfg::MapType_Player) {
         if (auto* hero = BehaviourAt<BaseRole>(r, c)) {
-            hero->InitState(r, c, 1000, at);
+            hero->InitState(r, c, Cfg::MapType_Player, at);
             hero->gameObject()->SetActive(false);
         }
-    } else if (t == 4001 || t == 4002 || t == 4003 || t == 4008 || t == 4014) {
+    } else if (Cfg::IsPlacedAsItself(t)) {
         if (auto* elite = BehaviourAt<Obs_enemy_elite>(r, c)) elite->InitState(r, c, t, at, false, true, 0);
-    } else if (t >= 4004 && t <= 4006) {
-        if (auto* elite = BehaviourAt<Obs_enemy_elite>(r, c)) elite->InitState(r, c, 4004, at, false, isBFDAnger, t - 4003);
-        cfg.mapArray[r][c] = 4004;
+    } else if (Cfg::IsBFDLayerCode(t)) {
+        const int bfd = Cfg::MapType_Enemy_BFD;
+        if (auto* elite = BehaviourAt<Obs_enemy_elite>(r, c)) elite->InitState(r, c, bfd, at, false, isBFDAnger, t - bfd + 1);
+        cfg.mapArray[r][c] = bfd;
         isBFDAnger = !isBFDAnger;
-    } else if (t >= 4011 && t <= 4013) {
-        if (auto* elite = BehaviourAt<Obs_enemy_elite>(r, c)) elite->InitState(r, c, 4011, at, false, true, t - 4010);
-        cfg.mapArray[r][c] = 4011;
-    } else if (t == 5021) {
+    } else if (Cfg::IsHDJJSLayerCode(t)) {
+        const int hdjjs = Cfg::MapType_Enemy_HDJJS;
+        if (auto* elite = BehaviourAt<Obs_enemy_elite>(r, c)) elite->InitState(r, c, hdjjs, at, false, true, t - hdjjs + 1);
+        cfg.mapArray[r][c] = hdjjs;
+    } else if (t == Cfg::MapType_Wall) {
         if (auto* wall = BehaviourAt<Obs_wall>(r, c)) wall->InitState(r, c, t, at + Vector3(0, 0.5f, 0));
-    } else if (t == 5022 || t == 5023 || t == 5024 || t == 5031 || t == 5034) {
+    } else if (Cfg::IsPlacedBox(t)) {
         if (auto* box = BehaviourAt<Obs_box>(r, c)) box->InitState(r, c, t, at + Vector3(0, 0.5f, 0), 5, false, false);
-    } else if (t >= 6001 && t <= 6003) {
+    } else if (Cfg::IsBoss(t)) {
         if (auto* boss = BehaviourAt<Obs_boss>(r, c)) boss->InitState(r, c, t, at + Vector3(0, 0.3f, 0));
         MakeHouse();
     } else if (t == Cfg::MapType_EndPoint) {
@@ -209,7 +207,7 @@ void MapCtrl::GameStartShowRole() {
 void MapCtrl::DoGameStartShowEnemyJY() {
     for (int r = allHigh - 1; r >= 0; --r)
         for (int c = 0; c < allWide; ++c)
-            if (StartDropElite(Configs().mapArray[r][c]))
+            if (Cfg::IsSelectableElite(Configs().mapArray[r][c]))
                 if (auto* elite = BehaviourAt<Obs_enemy_elite>(r, c)) elite->GameStartDrop();
 }
 

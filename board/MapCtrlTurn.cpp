@@ -24,10 +24,6 @@ Obs_enemy* EnemyAt(int r, int c) {
     GameObject* obj = Configs().MapObjectAt(r, c);
     return obj ? obj->GetComponent<Obs_enemy>() : nullptr;
 }
-
-bool IsCreatedProp(int t) {
-    return t == 5028 || t == 5029 || t == 5030 || t == 5032 || t == 5033 || (t >= 5035 && t <= 5039) || t == 5122;
-}
 }  // namespace
 
 // --- creation --------------------------------------------------------------------------------------
@@ -111,7 +107,7 @@ void MapCtrl::CreatQueuedItem(int _mapType) {
             const bool key = _mapType == Cfg::MapType_Key;
             box->InitState(r, c, _mapType, at, key ? 0 : 5, true, key);
         }
-    } else if (IsCreatedProp(_mapType)) {
+    } else if (Cfg::IsProp(_mapType)) {
         if (BaseRole* hero = cfg.baseRole.Get())
             Obs_gemStone::Creat_GemStone(hero->high, hero->wide, _mapType, hero->transform()->position(),
                                          gameObject(), 0, -1, -1);
@@ -137,15 +133,16 @@ void MapCtrl::CreatQueuedElite(int _mapType) {
     const int r = cur_DoCreatNeedCObjHW[0];
     const int c = cur_DoCreatNeedCObjHW[1];
     const Vector3 at(static_cast<float>(c), static_cast<float>(allHigh - r), 0);
-    const bool plain = _mapType == 4001 || _mapType == 4002 || _mapType == 4003 || _mapType == 4007 ||
-                       _mapType == 4009 || _mapType == 4014;
-    const bool colour = _mapType >= 4011 && _mapType <= 4013;
+    const bool plain = _mapType == Cfg::MapType_Enemy_VRNDZ || _mapType == Cfg::MapType_Enemy_KJHD ||
+                       _mapType == Cfg::MapType_Enemy_TTVRNSW || _mapType == Cfg::MapType_Enemy_BF ||
+                       _mapType == Cfg::MapType_Enemy_VRNQS || _mapType == Cfg::MapType_Enemy_CDHD;
+    const bool colour = Cfg::IsHDJJSLayerCode(_mapType);
     if (!plain && !colour && _mapType != Cfg::MapType_Enemy_LHQ) return;
     GameObject* obj = CreatItem("SceneObj/" + std::to_string(_mapType));
     auto* elite = obj ? obj->GetComponent<Obs_enemy_elite>() : nullptr;
     if (!elite) return;
     if (plain) elite->InitState(r, c, _mapType, at, true, true, 0);
-    else if (colour) elite->InitState(r, c, 4011, at, true, true, _mapType - 4010);
+    else if (colour) elite->InitState(r, c, Cfg::MapType_Enemy_HDJJS, at, true, true, _mapType - Cfg::MapType_Enemy_HDJJS + 1);
     else elite->InitState(r, c, _mapType, at + Vector3(0, 0.5f, 0), true, false, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "core/AccountSave.h"
 
+#include "core/ConstData.h"
 #include "core/SaveText.h"
 
 AccountSave::AccountSave(bool init) {
@@ -8,7 +9,7 @@ AccountSave::AccountSave(bool init) {
     numberOfStatistics.Set("pvp_1v1_fail", 0);
     numberOfStatistics.Set("pvp_1v1_level", 1);
     numberOfStatistics.Set("pvp_1v1_star", 0);
-    goodsCount.Set(1002, 30);
+    goodsCount.Set(ConstData::gameTicketId, ConstData::gameTicketLimit);
     for (int id : {1019, 1024, 1035, 1032, 1042}) goodsCount.Set(id, 1);
     headPortrait = 1019;
     headPortraitBox = 1024;

@@ -15,11 +15,7 @@ void MuteMusic(bool mute) {
 }  // namespace
 
 void AdsMgr::Start() {
-    if (_instance && _instance.Get() != this) {
-        Object::Destroy(this);
-        return;
-    }
-    _instance = this;
+    if (!ClaimInstance()) Object::Destroy(this);
 }
 
 void AdsMgr::OpenAds_Video(std::function<void(bool)> p_callback, const std::string& p_adsEventId) {

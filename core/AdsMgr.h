@@ -2,16 +2,15 @@
 #include <functional>
 #include <string>
 
+#include "core/SingleInstance.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
 // The game's rewarded-video flow: mutes the music, shows a video through the ad wrapper and, 0.1 s
 // of real time after the video closes (or could not show), answers the caller with whether it
 // earned its reward. Each request is answered exactly once.
-class AdsMgr : public Component {
+class AdsMgr : public Component, public SingleInstance<AdsMgr> {
 public:
-    static AdsMgr* Instance() { return _instance.Get(); }
-
     static inline bool getReward = false;
     std::function<void(bool)> AdsCallback;
 
@@ -34,5 +33,4 @@ private:
     Routine AnswerAfterDelay(std::function<void(bool)> callback, bool answerReward);
     bool pending_ = false;    // a video was asked for and its caller not yet answered
     bool answering_ = false;  // the delayed answer is on its way
-    static inline Ref<AdsMgr> _instance;
 };

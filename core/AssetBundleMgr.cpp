@@ -7,8 +7,8 @@
 REGISTER_COMPONENT(AssetBundleMgr);
 
 void AssetBundleMgr::Awake() {
-    if (_instance) Log::Error("单例重复");
-    _instance = this;
+    if (Instance()) Log::Error("单例重复");
+    TakeInstance();
 }
 
 std::string AssetBundleMgr::bundlePath() { return Resources::root() + "/StreamingAssets"; }

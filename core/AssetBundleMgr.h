@@ -5,16 +5,15 @@
 #include <vector>
 
 #include "core/AssetBundle.h"
+#include "core/SingleInstance.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
 // Loads content bundles from the streaming-assets folder with the bundles they depend on (from the
 // root bundle's manifest), counts each bundle's users and unloads a bundle with its last user.
-class AssetBundleMgr : public Component {
+class AssetBundleMgr : public Component, public SingleInstance<AssetBundleMgr> {
 public:
     static constexpr const char* kRootBundle = "StandaloneWindows";
-
-    static AssetBundleMgr* Instance() { return _instance.Get(); }
 
     std::shared_ptr<AssetBundle> _rootAb;
     std::shared_ptr<AssetBundle> _rootManifest;
@@ -44,5 +43,4 @@ private:
     void Release(const std::string& p_bundleName);
     Routine LoadMulti(std::vector<std::string> p_bundleNames);
     Routine LoadAsync(std::string p_bundleName);
-    static inline Ref<AssetBundleMgr> _instance;
 };

@@ -24,11 +24,10 @@ bool Holds(const SoundList& list, const Sound* sound) {
 }  // namespace
 
 void AudioMgr::Awake() {
-    if (instance && instance.Get() != this) {
+    if (!ClaimInstance()) {
         Object::Destroy(gameObject());
         return;
     }
-    instance = this;
     _transform = transform();
     _mSource = GetComponent<AudioSource>();
     if (!_mSource) {

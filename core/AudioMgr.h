@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SingleInstance.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
@@ -14,11 +15,9 @@ class Sound;
 // Background music on one looping channel, with the previous music remembered, and one-shot sound
 // effects on pooled sound objects: at most five live sounds per clip name. Both obey the switches
 // of the device-wide save.
-class AudioMgr : public Component {
+class AudioMgr : public Component, public SingleInstance<AudioMgr> {
 public:
     static constexpr int kMaxLivePerClip = 5;
-
-    static AudioMgr* Instance() { return instance.Get(); }
 
     std::string _audioPath = "Audio/";
     AudioSource* _mSource = nullptr;
@@ -57,5 +56,4 @@ protected:
 
 private:
     Sound* MakeSound(const std::string& p_fileName, Transform* p_emitter, float p_volume);
-    static inline Ref<AudioMgr> instance;
 };

@@ -9,11 +9,10 @@
 REGISTER_COMPONENT(FaceBookMgr);
 
 void FaceBookMgr::Start() {
-    if (_instance && _instance.Get() != this) {
+    if (!ClaimInstance()) {
         Log::Error("单例已存在");
         return;
     }
-    _instance = this;
     InitCallback();
 }
 

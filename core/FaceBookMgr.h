@@ -1,13 +1,12 @@
 #pragma once
+#include "core/SingleInstance.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
 // The game's wrapper of the social-network service: reports the app's activation once the service
 // is set up, and the registration app event.
-class FaceBookMgr : public Component {
+class FaceBookMgr : public Component, public SingleInstance<FaceBookMgr> {
 public:
-    static FaceBookMgr* Instance() { return _instance.Get(); }
-
     static void CompletedRegistration();
 
 protected:
@@ -15,5 +14,4 @@ protected:
 
 private:
     void InitCallback();
-    static inline Ref<FaceBookMgr> _instance;
 };

@@ -6,6 +6,7 @@
 #include "core/InstallFault.h"
 #include "core/LocalSaveMgr.h"
 #include "core/ReadConfigs.h"
+#include "core/ServerState.h"
 #include "core/WordStork.h"
 #include "core/ui/UIMgr.h"
 #include "core/ui/UI_AlertWindow.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/RectTransform.h"
 #include "level/UI_Teach.h"
 #include "menus/UI_Test.h"
-#include "net/ServerMgr.h"
 
 REGISTER_COMPONENT_AS(DiruRori::Global, Global);
 
@@ -29,15 +29,15 @@ void Global::Start() { StartCoroutine(StartRoutine()); }
 
 Routine Global::StartRoutine() {
     FrameRate::targetFrameRate = 60;
-    if (!ServerMgr::isTestServer) Log::SetEnabled(false);
+    if (!ServerState::isTestServer) Log::SetEnabled(false);
     Object::DontDestroyOnLoad(gameObject());
-    _instance = this;
+    TakeInstance();
     Ostframework::ConfigLoadMgr::LoadLocalConfig();
     ReadConfigs::GetInstance().Init();
     LocalSaveMgr::LoadGlobalDat();
     if (!CheckInstall()) co_return;
     UIMgr::Instance()->ShowLoadTag();
-    co_await WaitUntil{[] { return !(ServerMgr::server_time == DateTime::MinValue()); }};
+    co_await WaitUntil{[] { return !(ServerState::server_time == DateTime::MinValue()); }};
     UIMgr::Instance()->HideLoadTag();
     UIMgr::Instance()->UICreate("UIPrefabs/UI_Logo", false);
     UIMgr::Instance()->UICreate("UIPrefabs/UI_Notice", false);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SingleInstance.h"
 #include "core/ui/AlertWindowData.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -16,9 +17,8 @@ namespace DiruRori {
 
 // The application object: brings the game up, turns Escape into closing the alert or the quit
 // dialog, shows queued tutorials and alerts one at a time, and hands out atlas sprites by name.
-class Global : public Component {
+class Global : public Component, public SingleInstance<Global> {
 public:
-    static Global* Instance() { return _instance.Get(); }
     static std::string Platform() { return "Android"; }
 
     bool playRocketAnimation = true;
@@ -54,7 +54,6 @@ private:
     // No panel switch is running.
     static bool CurtainIdle();
 
-    static inline Ref<Global> _instance;
     RoutineHandle _teachRoutine;
     RoutineHandle _alertRoutine;
 };

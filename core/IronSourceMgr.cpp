@@ -23,11 +23,10 @@ std::function<void()> ToAds(F handler) {
 }  // namespace
 
 void IronSourceMgr::Start() {
-    if (_instance && _instance.Get() != this) {
+    if (!ClaimInstance()) {
         Log::Error("单例已存在");
         return;
     }
-    _instance = this;
     owner_ = true;
     RewardedVideo& service = RewardedVideo::Current();
     service.onClosed = ToAds(&IronSourceMgr::RewardedVideoOnAdClosedEvent);

@@ -1,15 +1,14 @@
 #pragma once
 #include <string>
 
+#include "core/SingleInstance.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
 // The game's wrapper of the ad-mediation service: initialises it with the app key setting, shows
 // rewarded videos and hands the service's events to AdsMgr.
-class IronSourceMgr : public Component {
+class IronSourceMgr : public Component, public SingleInstance<IronSourceMgr> {
 public:
-    static IronSourceMgr* Instance() { return _instance.Get(); }
-
     // The app key given to the service (ServiceSettings; empty when the deployment set none).
     std::string appKey;
 
@@ -27,5 +26,4 @@ protected:
 
 private:
     bool owner_ = false;
-    static inline Ref<IronSourceMgr> _instance;
 };

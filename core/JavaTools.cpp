@@ -9,7 +9,7 @@
 REGISTER_COMPONENT(JavaTools);
 
 void JavaTools::Start() {
-    if (!_instance) _instance = this;
+    ClaimInstance();
 }
 
 void JavaTools::Vibrator(int64_t p_milliseconds, int p_amplitude) {

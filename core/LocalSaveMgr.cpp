@@ -2,11 +2,11 @@
 
 #include "core/ConfigLoadMgr.h"
 #include "core/ConstData.h"
+#include "core/ServerState.h"
 #include "core/ZIP.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/KeyValueStore.h"
-#include "net/ServerMgr.h"
 
 namespace {
 constexpr int64_t kTicksPerMinute = 60 * DateTime::TicksPerSecond;
@@ -119,7 +119,7 @@ void LocalSaveMgr::CheckData() {
 }
 
 void LocalSaveMgr::EveryDayResetDat() {
-    const DateTime now = ServerMgr::server_time;
+    const DateTime now = ServerState::server_time;
     if (accountDat->lastLoginTime.Date() == now.Date()) return;
     accountDat->lastLoginTime = now;
     for (const auto& task : Ostframework::ConfigLoadMgr::task_everyday) ClearTaskDat(task->id);
@@ -134,26 +134,26 @@ void LocalSaveMgr::ClearTaskDat(int p_taskId) {
 }
 
 void LocalSaveMgr::OfflineTicketCheck() {
-    if (!accountDat || IsGoodsEnough(ConstData::gameTicketId, kTicketCap, 0)) return;
-    int64_t minutes = (ServerMgr::server_time - accountDat->lastRefectionTime) / kTicksPerMinute;
-    if (minutes < kTicketMinutes) return;
-    int tickets = static_cast<int>(minutes / kTicketMinutes);
+    if (!accountDat || IsGoodsEnough(ConstData::gameTicketId, ConstData::gameTicketLimit, 0)) return;
+    int64_t minutes = (ServerState::server_time - accountDat->lastRefectionTime) / kTicksPerMinute;
+    if (minutes < ConstData::refectionCD_min) return;
+    int tickets = static_cast<int>(minutes / ConstData::refectionCD_min);
     AddGoods(ConstData::gameTicketId, tickets);
-    if (IsGoodsEnough(ConstData::gameTicketId, kTicketCap, 0)) {
-        SetGoodsCount(ConstData::gameTicketId, kTicketCap);
+    if (IsGoodsEnough(ConstData::gameTicketId, ConstData::gameTicketLimit, 0)) {
+        SetGoodsCount(ConstData::gameTicketId, ConstData::gameTicketLimit);
     } else {
         accountDat->lastRefectionTime =
-            accountDat->lastRefectionTime.AddTicks(int64_t{tickets} * kTicketMinutes * kTicksPerMinute);
+            accountDat->lastRefectionTime.AddTicks(int64_t{tickets} * ConstData::refectionCD_min * kTicksPerMinute);
     }
 }
 
 void LocalSaveMgr::RemoveGameTicket(int p_count) {
     int held = GetGoodsCount(ConstData::gameTicketId);
-    if (held >= kTicketCap && held - p_count < kTicketCap) RefreshNextRefectionTime();
+    if (held >= ConstData::gameTicketLimit && held - p_count < ConstData::gameTicketLimit) RefreshNextRefectionTime();
     RemoveGoods(ConstData::gameTicketId, p_count);
 }
 
-void LocalSaveMgr::RefreshNextRefectionTime() { accountDat->lastRefectionTime = ServerMgr::server_time; }
+void LocalSaveMgr::RefreshNextRefectionTime() { accountDat->lastRefectionTime = ServerState::server_time; }
 
 bool LocalSaveMgr::Save() {
     const AccountIdPassword* login = lastLoginAccount();

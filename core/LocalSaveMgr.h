@@ -19,8 +19,6 @@ public:
     static constexpr const char* kAccountKeyPrefix = "account/";
     // A server copy larger than this (as save text or as JSON) is refused.
     static constexpr size_t kMaxServerSaveBytes = 4u << 20;
-    static constexpr int kTicketCap = 30;
-    static constexpr int kTicketMinutes = 8;
     static constexpr int kLackWordId = 10099;
     static constexpr int kDefaultHero = 3001;
     static constexpr int kUnbreakableDurability = 999;

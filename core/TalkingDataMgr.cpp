@@ -39,11 +39,10 @@ nlohmann::json Profile() {
 }  // namespace
 
 void TalkingDataMgr::Start() {
-    if (_instance && _instance.Get() != this) {
+    if (!ClaimInstance()) {
         Log::Error("单例已存在");
         return;
     }
-    _instance = this;
     owner_ = true;
     appId = ServiceSettings::TalkingDataAppId();
     EventLog::Analytics().Write("init", {{"channel", "GooglePlay"}, {"custom", ""}, {"verbose", false}});

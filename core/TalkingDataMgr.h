@@ -2,14 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "core/SingleInstance.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
 // The game's wrapper of the analytics service, with the names of every reported event. Reports go
 // to the service as soon as they are made; the component only sets the service up.
-class TalkingDataMgr : public Component {
+class TalkingDataMgr : public Component, public SingleInstance<TalkingDataMgr> {
 public:
-    static TalkingDataMgr* Instance() { return _instance.Get(); }
     // The analytics app id (ServiceSettings): read when the wrapper starts.
     static inline std::string appId;
 
@@ -32,5 +32,4 @@ protected:
 
 private:
     bool owner_ = false;
-    static inline Ref<TalkingDataMgr> _instance;
 };

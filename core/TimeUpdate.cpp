@@ -1,3 +1,4 @@
+#include "core/ServerState.h"
 #include "core/TimeUpdate.h"
 
 #include <algorithm>
@@ -5,7 +6,6 @@
 
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/time/Time.h"
-#include "net/ServerMgr.h"
 
 REGISTER_COMPONENT(TimeUpdate);
 
@@ -25,8 +25,8 @@ Routine TimeUpdate::Tick() {
         last = Time::realtimeSinceStartup;
         double whole = std::floor(_carry + 1e-6);
         _carry = std::max(0.0, _carry - whole);
-        if (!(ServerMgr::server_time == DateTime::MinValue()))
-            ServerMgr::server_time = ServerMgr::server_time.AddSeconds(whole);
+        if (!(ServerState::server_time == DateTime::MinValue()))
+            ServerState::server_time = ServerState::server_time.AddSeconds(whole);
         secondUpdate().Invoke();
         co_await WaitForSecondsRealtime{1.0f};
     }

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "core/ServerState.h"
 #include "core/TimeUpdate.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/Text.h"
-#include "net/ServerMgr.h"
 
 REGISTER_COMPONENT(Timer);
 
@@ -22,7 +22,7 @@ void Timer::OnDisable() { TimeUpdate::secondUpdate().Remove(_listener); }
 void Timer::UpdateTimeDisplay() {
     _shown = "00:00";
     if (!(endTime == DateTime::MinValue())) {
-        int64_t rest = (endTime - ServerMgr::server_time) / DateTime::TicksPerSecond;
+        int64_t rest = (endTime - ServerState::server_time) / DateTime::TicksPerSecond;
         if (rest > 0) {
             char buf[16];
             std::snprintf(buf, sizeof buf, "%02d:%02d", static_cast<int>(rest / 60 % 60), static_cast<int>(rest % 60));
@@ -33,6 +33,6 @@ void Timer::UpdateTimeDisplay() {
 }
 
 void Timer::SetDowncountTimeSec(int p_sec) {
-    endTime = ServerMgr::server_time.AddSeconds(p_sec);
+    endTime = ServerState::server_time.AddSeconds(p_sec);
     UpdateTimeDisplay();
 }

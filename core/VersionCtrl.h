@@ -1,14 +1,13 @@
 #pragma once
 #include <string>
 
+#include "core/SingleInstance.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
 // The version code and name that the logo panel shows.
-class VersionCtrl : public Component {
+class VersionCtrl : public Component, public SingleInstance<VersionCtrl> {
 public:
-    static VersionCtrl* Instance() { return _instance.Get(); }
-
     int versionCode_android = 0;
     std::string versionName_android;
     int versionCode_ios = 0;
@@ -20,8 +19,5 @@ public:
     void LoadProperties(const nlohmann::json& props, TemplateContext& ctx) override;
 
 protected:
-    void Start() override { _instance = this; }
-
-private:
-    static inline Ref<VersionCtrl> _instance;
+    void Start() override { TakeInstance(); }
 };

@@ -28,7 +28,7 @@ float UI_Teach::DialogueY(bool hasObject, float objectY, int windowPosY) {
 
 void UI_Teach::Awake() {
     UI_TeachBase::Awake();
-    _instance = this;
+    TakeInstance();
     Ref<UI_Teach> self = this;
     PlinthEventListener::Get(gameObject())->onPointerClickNoParameter.AddListener([self] {
         if (UI_Teach* t = self.Get()) t->SelfCallback();

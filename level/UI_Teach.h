@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SingleInstance.h"
 #include "core/ui/UIBase.h"
 #include "core/ui/UI_TeachBase.h"
 #include "engine/object/Ref.h"
@@ -13,7 +14,7 @@
 // lifted above the dark overlay and pointed at with the hand. When the last step is done the
 // tutorial's id is recorded as finished, the save is written and the overlay closes. One overlay
 // exists at a time; tutorials started meanwhile wait in the application object's queue.
-class UI_Teach : public UI_TeachBase, public DiruRori::UIBase {
+class UI_Teach : public UI_TeachBase, public DiruRori::UIBase, public SingleInstance<UI_Teach> {
 public:
     // Seconds of real time between two letters.
     static constexpr float kLetterSeconds = 0.01f;
@@ -25,7 +26,6 @@ public:
     static constexpr int kHubTeachId = 101;
     static constexpr int kHubSkipGuideStep = 10001;
 
-    static UI_Teach* Instance() { return _instance.Get(); }
     // Carries a tutorial that spans several panels from one panel to the next (-1: none). Lives
     // for the process only.
     static inline int nextTeachTag = -1;
@@ -72,7 +72,6 @@ private:
     void ReturnLiftedObject();
     Vector3 CentreOf(GameObject* obj) const;
 
-    static inline Ref<UI_Teach> _instance;
     RoutineHandle _typing;
     // The lifted object's tap listener (-1: nothing lifted).
     int _liftedTap = -1;

@@ -24,12 +24,11 @@ std::string ServerMgr::RequestAddress(const std::string& p_port) {
 }
 
 void ServerMgr::Start() {
-    if (!_instance) _instance = this;
-    else if (_instance.Get() != this) Log::Error("单例已存在");
+    if (!ClaimInstance()) Log::Error("单例已存在");
 }
 
 void ServerMgr::OnDestroy() {
-    if (_instance.Get() == this) _instance = nullptr;
+    ReleaseInstance();
 }
 
 void ServerMgr::HTTP_ConnectionServer(const std::string& p_port, EventHandlerServerFinish p_finshCallback) {

@@ -3,21 +3,21 @@
 #include <string>
 
 #include "core/DateTime.h"
+#include "core/ServerState.h"
+#include "core/SingleInstance.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
-// The game's small HTTP fetcher (the server list and the announcement) and the holder of the
-// server clock and the test-server switch that the whole game reads. The clock holds the smallest
-// date-time until the first server-time reply sets it; the clock tick then advances it.
-class ServerMgr : public Component {
+// The game's small HTTP fetcher (the server list and the announcement). The server clock and the
+// test-server switch are the core's ServerState, named here as well.
+class ServerMgr : public Component, public SingleInstance<ServerMgr> {
 public:
     using EventHandlerServerFinish = std::function<void(const std::string& p_text)>;
     static constexpr float RETRY_INTERVAL = 0.5f;  // real seconds between attempts
 
-    static inline DateTime server_time = DateTime::MinValue();
-    static inline bool isTestServer = false;
+    static inline DateTime& server_time = ServerState::server_time;
+    static inline bool& isTestServer = ServerState::isTestServer;
 
-    static ServerMgr* Instance() { return _instance.Get(); }
     // Base address of the file server; empty: the "fileServer" network setting.
     static inline std::string fileServer;
     static std::string address_serverList();
@@ -52,6 +52,5 @@ private:
     Routine HTTPConnectionServer(std::string p_port, EventHandlerServerFinish p_finshCallback, bool p_showTag,
                                  bool p_loopLink);
 
-    static inline Ref<ServerMgr> _instance;
     static inline int _requestCount = 0;
 };

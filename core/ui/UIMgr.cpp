@@ -47,11 +47,10 @@ const std::map<UIModule, std::string>& UIMgr::ModulePaths() {
 UIMgr::UIMgr() : uiPath(ModulePaths()) { CoreUiComponents::Registered(); }
 
 void UIMgr::Awake() {
-    if (UIMgr* other = _instance.Get(); other && other != this) {
-        Destroy(gameObject());
-    } else {
-        _instance = this;
+    if (ClaimInstance()) {
         BindChildren();
+    } else {
+        Destroy(gameObject());
     }
     if (GameObject* tag = loadingUI.Get()) tag->SetActive(false);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/OrderedMap.h"
+#include "core/SingleInstance.h"
 #include "core/ui/UIBase.h"
 #include "core/ui/UIModule.h"
 #include "core/ui/UI_SwitchAnimation.h"
@@ -25,10 +26,8 @@ namespace DiruRori {
 // Its object holds (or gets, when they are missing) the children "UI" (the root of the panels),
 // "UI_SwitchAnimation" (the curtain) and "UI_Loading" (the loading tag); a camera object named
 // "UICamera" beside it is the UI camera.
-class UIMgr : public Component {
+class UIMgr : public Component, public SingleInstance<UIMgr> {
 public:
-    static UIMgr* Instance() { return _instance.Get(); }
-
     Ref<RectTransform> uiRectTransform;
     Ref<Camera> uiCamera;
     Ref<GameObject> uiParent;
@@ -63,7 +62,6 @@ protected:
     void Awake() override;
 
 private:
-    static inline Ref<UIMgr> _instance;
     void BindChildren();
     GameObject* ChildOrTemplate(const std::string& name);
     GameObject* Build(const std::string& p_path);

@@ -34,7 +34,7 @@ void UI_AlertWindow::Create(const DiruRori::AlertWindowData& p_data) {
 
 void UI_AlertWindow::Awake() {
     UI_AlertWindowBase::Awake();
-    _instance = this;
+    TakeInstance();
     if (Button* b = yes.eButton()) b->onClick.AddListener([this] { BtYesCallback(); });
     if (Button* b = no.eButton()) b->onClick.AddListener([this] { BtNoCallback(); });
 }

@@ -13,7 +13,7 @@ void UI_Prompt::Create(const std::string& p_tip) {
 
 void UI_Prompt::Awake() {
     UI_PromptBase::Awake();
-    _instance = this;
+    TakeInstance();
     gameObject()->SetActive(false);
 }
 

@@ -46,7 +46,7 @@ void UI_Tips::CreateGoodsTip(int p_goodsId, const Vector3& p_pos) {
 
 void UI_Tips::Awake() {
     UI_TipsBase::Awake();
-    _instance = this;
+    TakeInstance();
     PlinthEventListener::Get(gameObject())->onPointerClickNoParameter.AddListener([this] { BtEscCallback(); });
 }
 

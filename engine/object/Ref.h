@@ -5,7 +5,8 @@
 #include "engine/object/Object.h"
 
 // Generation-checked weak handle. Reads as empty once its object is destroyed, so it is safe to
-// keep across frames and scene loads. Use raw pointers only for the length of one call.
+// keep across frames and scene loads. Use raw pointers only for the length of one call: a handle
+// never turns into one by itself, Get() says where the raw pointer is taken.
 template <typename T>
 class Ref {
 public:
@@ -26,7 +27,6 @@ public:
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
-    operator T*() const { return Get(); }
 
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator!=(const Ref& o) const { return Get() != o.Get(); }
