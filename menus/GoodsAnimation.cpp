@@ -21,7 +21,7 @@ constexpr float kSettleTime = 0.2f;
 }  // namespace
 
 void GoodsAnimation::Awake() {
-    _instance = this;
+    TakeInstance();
     Transform* group = transform()->Find("icons");
     iconsGroup_ = group ? group->gameObject() : nullptr;
     icons = IconsOf(iconsGroup_.Get());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SingleInstance.h"
 #include "core/ui/UIBase.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
@@ -16,7 +17,7 @@
 //
 // Each flight has an icon group of its own: the first uses the template's "icons", a flight started
 // while another is still under way gets a copy of that group, so two flights never share icons.
-class GoodsAnimation : public Component, public DiruRori::UIBase {
+class GoodsAnimation : public Component, public DiruRori::UIBase, public SingleInstance<GoodsAnimation> {
 public:
     using Action = std::function<void()>;
     // Canvas units per unit of the flight and drift speeds (a tenth of the reference height).
@@ -25,7 +26,6 @@ public:
     static constexpr float kDriftSpeed = 2.0f;
     static constexpr int kDefaultCount = 10;
 
-    static GoodsAnimation* Instance() { return _instance.Get(); }
 
     // The image components under "icons", in child order.
     std::vector<Ref<Image>> icons;
@@ -75,7 +75,6 @@ private:
     void MoveEnd(const std::shared_ptr<Flight>& flight, int index);
     void FlightLanded(const std::shared_ptr<Flight>& flight);
 
-    static inline Ref<GoodsAnimation> _instance;
     Ref<GameObject> iconsGroup_;
     std::vector<std::shared_ptr<Flight>> flights_;
 };

@@ -50,7 +50,7 @@ float UI_GoodsPrompt::SlotSize(int goodsId, bool* withBackground) {
 
 void UI_GoodsPrompt::Awake() {
     UI_GoodsPromptBase::Awake();
-    _instance = this;
+    TakeInstance();
     gameObject()->SetActive(false);
     goodsList.clear();
     for (auto* row : {&goodsP1Array, &goodsP2Array, &goodsP3Array})

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/GoodsDat.h"
+#include "core/SingleInstance.h"
 #include "core/ui/UIBase.h"
 #include "menus/UI_GoodsPromptBase.h"
 
@@ -11,7 +12,7 @@ class UIPart_goods;
 // The reward popup: a title, a light and up to nine goods in three rows, or the figure of a hero
 // when the reward is a single hero. A popup asked for while one is open waits in the queue; a tap
 // after the opening animation closes it, runs its callback, then shows the next one.
-class UI_GoodsPrompt : public UI_GoodsPromptBase, public DiruRori::UIBase {
+class UI_GoodsPrompt : public UI_GoodsPromptBase, public DiruRori::UIBase, public SingleInstance<UI_GoodsPrompt> {
 public:
     using Action = std::function<void()>;
     struct GoodsPromptDat {
@@ -21,7 +22,6 @@ public:
     static constexpr int kFirstHero = 3000;
     static constexpr int kLastHero = 3999;
 
-    static UI_GoodsPrompt* Instance() { return _instance.Get(); }
     // Opens the popup when there is none, then shows the goods (or queues them).
     static void Create(Action callback, const std::vector<GoodsDat>& goods);
     // The size a slot gives the goods, and whether its background shows.
@@ -48,5 +48,4 @@ private:
     // The slots the goods shown now fill.
     int SlotsUsed() const;
 
-    static inline Ref<UI_GoodsPrompt> _instance;
 };
