@@ -250,6 +250,8 @@ private:
     void ShowUndoHints();
     void HideAllUndoHints(bool _includeHero);
     void ClearPathAfterTurn();
+    // The hero's path of this turn ended on the exit door (a level run).
+    bool PathEndedOnDoor() const;
     void RunAngerRoll();
     void StartTurnInLevel();
     void StartTurnInMatch();

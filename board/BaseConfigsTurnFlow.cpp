@@ -76,7 +76,8 @@ void BaseConfigs::RoleAtkCallBack() {
 void BaseConfigs::DoubleAtkToCreat() {
     MapCtrl* board = mapCtrl.Get();
     const bool chainStarted = board && board->DoubleAtkToCreat();
-    if (isGameEnd) {
+    // The door's opening may still be playing when the walk ends: the win sequence follows it.
+    if (isGameEnd || PathEndedOnDoor()) {
         if (BaseRole* role = baseRole.Get()) role->GameEndPickUpMapSpecialProps();
         return;
     }
@@ -101,15 +102,18 @@ void BaseConfigs::AngerEnemyAtk() {
 
 void BaseConfigs::DoDetectionGameEnd() {
     MapCtrl* board = mapCtrl.Get();
-    BaseMapItem* lastCell = list_curSelect.empty() ? nullptr : CellOf(list_curSelect.back().Get());
-    const bool enteredDoor = gameType == GameType::LevelMode && lastCell && lastCell->mapType == MapType_EndPoint;
-    if (enteredDoor) {
+    if (PathEndedOnDoor()) {
         if (board) board->RecoverPaths();
     } else {
         if (GameEquipSkill* equip = GameEquipSkill::GetInstance()) equip->UseEquip_AtkEnd();
         if (board) board->ResetMapObjects();
     }
     ClearPathAfterTurn();
+}
+
+bool BaseConfigs::PathEndedOnDoor() const {
+    BaseMapItem* lastCell = list_curSelect.empty() ? nullptr : CellOf(list_curSelect.back().Get());
+    return gameType == GameType::LevelMode && lastCell && lastCell->mapType == MapType_EndPoint;
 }
 
 void BaseConfigs::ClearPathAfterTurn() {

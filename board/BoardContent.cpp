@@ -19,6 +19,8 @@ void BoardContent::Clear(int _savedHp) {
     randomEnemyLayers.clear();
     heroes.clear();
     gemMoney.clear();
+    elites.clear();
+    boxRewards.clear();
     props.clear();
     useHeroId = 3001;
     localHeroHp = _savedHp;
@@ -68,6 +70,22 @@ int BoardContent::PropGoodId(int _mapType) const {
 int BoardContent::GemMoney(int _gemLevel) const {
     auto it = gemMoney.find(_gemLevel);
     return it == gemMoney.end() ? 0 : it->second;
+}
+
+float BoardContent::GemEffectScale(int _gemLevel) const {
+    auto it = props.find(5000 + _gemLevel);
+    return it == props.end() ? 1.0f : it->second.goodsize_scene;
+}
+
+const BoardContent::EliteRow* BoardContent::Elite(int _mapType) const {
+    auto it = elites.find(_mapType);
+    return it == elites.end() ? nullptr : &it->second;
+}
+
+const std::vector<BoardContent::Goods>& BoardContent::BoxReward(int _level) const {
+    static const std::vector<Goods> none;
+    auto it = boxRewards.find(_level);
+    return it == boxRewards.end() ? none : it->second;
 }
 
 int BoardContent::HeroHp() const { return getHeroHp ? getHeroHp() : 0; }

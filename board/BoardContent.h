@@ -35,10 +35,25 @@ public:
     struct PropRow {
         int itemId = 0;
         int goodId = 0;
+        float goodsize_scene = 1;
     };
     std::map<int, PropRow> props;
     // Coins a gem of each level pays (the gem table's money_value by level).
     std::map<int, int> gemMoney;
+    // The elite table by map type: hit points, drops (prop_id; [-1] for none) and attack cells
+    // ([[-1]] for none).
+    struct EliteRow {
+        int hp = 1;
+        std::vector<int> prop_id{-1};
+        std::vector<std::vector<int>> atk_range{{-1}};
+    };
+    std::map<int, EliteRow> elites;
+    // What opening the key box of a level gives (the level row's BoxReward), by level id.
+    struct Goods {
+        int id = 0;
+        int count = 0;
+    };
+    std::map<int, std::vector<Goods>> boxRewards;
     int useHeroId = 3001;
 
     // The saved hit points of the hero in use; by default kept here (no save manager).
@@ -69,6 +84,11 @@ public:
     int PropGoodId(int _mapType) const;
     // Coins of a gem of level `_gemLevel`; 0 when the level has no row.
     int GemMoney(int _gemLevel) const;
+    // The scale of the sparkle of a gem of level `_gemLevel` (prop row 5000 + level); 1 when none.
+    float GemEffectScale(int _gemLevel) const;
+    // The elite row of `_mapType`, or null.
+    const EliteRow* Elite(int _mapType) const;
+    const std::vector<Goods>& BoxReward(int _level) const;
     int HeroHp() const;
     void RemoveHeroHp(int _num) const;
     void AddHeroHp(int _num) const;

@@ -18,6 +18,7 @@
 #include "objects/Obs_box.h"
 #include "objects/Obs_endPoint.h"
 #include "objects/Obs_enemy.h"
+#include "objects/Obs_Elite_LongRangeWeapon.h"
 #include "objects/Obs_enemy_elite.h"
 #include "objects/Obs_gemStone.h"
 #include "objects/Obs_wall.h"
@@ -51,6 +52,7 @@ void GameScene::RegisterComponents() {
     ComponentRegistry::Register<PathArrowItem>("PathArrowItem");
     ComponentRegistry::Register<Obs_enemy>("Obs_enemy");
     ComponentRegistry::Register<Obs_enemy_elite>("Obs_enemy_elite");
+    ComponentRegistry::Register<Obs_Elite_LongRangeWeapon>("Obs_Elite_LongRangeWeapon");
     ComponentRegistry::Register<Obs_box>("Obs_box");
     ComponentRegistry::Register<Obs_wall>("Obs_wall");
     ComponentRegistry::Register<Obs_boss>("Obs_boss");

@@ -147,15 +147,18 @@ void MapCtrl::InitPlacedObject(int r, int c) {
             hero->gameObject()->SetActive(false);
         }
     } else if (Cfg::IsPlacedAsItself(t)) {
-        if (auto* elite = BehaviourAt<Obs_enemy_elite>(r, c)) elite->InitState(r, c, t, at, false, true, 0);
+        if (auto* elite = BehaviourAt<Obs_enemy_elite>(r, c))
+            elite->InitState(r, c, t, at, false, true, Cfg::PtEnemyType::Default);
     } else if (Cfg::IsBFDLayerCode(t)) {
         const int bfd = Cfg::MapType_Enemy_BFD;
-        if (auto* elite = BehaviourAt<Obs_enemy_elite>(r, c)) elite->InitState(r, c, bfd, at, false, isBFDAnger, t - bfd + 1);
+        if (auto* elite = BehaviourAt<Obs_enemy_elite>(r, c))
+            elite->InitState(r, c, bfd, at, false, isBFDAnger, static_cast<Cfg::PtEnemyType>(t - bfd + 1));
         cfg.mapArray[r][c] = bfd;
         isBFDAnger = !isBFDAnger;
     } else if (Cfg::IsHDJJSLayerCode(t)) {
         const int hdjjs = Cfg::MapType_Enemy_HDJJS;
-        if (auto* elite = BehaviourAt<Obs_enemy_elite>(r, c)) elite->InitState(r, c, hdjjs, at, false, true, t - hdjjs + 1);
+        if (auto* elite = BehaviourAt<Obs_enemy_elite>(r, c))
+            elite->InitState(r, c, hdjjs, at, false, true, static_cast<Cfg::PtEnemyType>(t - hdjjs + 1));
         cfg.mapArray[r][c] = hdjjs;
     } else if (t == Cfg::MapType_Wall) {
         if (auto* wall = BehaviourAt<Obs_wall>(r, c)) wall->InitState(r, c, t, at + Vector3(0, 0.5f, 0));

@@ -5,6 +5,7 @@
 #include "board/BaseRole.h"
 #include "board/MapCtrl.h"
 #include "core/Level_ReadConfigs.h"
+#include "core/Pool.h"
 #include "engine/random/Random.h"
 #include "level/GameUICtrl.h"
 #include "objects/GameEquipSkill.h"
@@ -12,7 +13,6 @@
 #include "objects/Obs_box.h"
 #include "objects/Obs_enemy.h"
 #include "objects/Obs_enemy_elite.h"
-#include "objects/Obs_gemStone.h"
 
 namespace {
 using Cfg = BaseConfigs;
@@ -52,8 +52,9 @@ bool MapCtrl::DoubleAtkToCreat() {
     if (BaseRole* hero = cfg.baseRole.Get()) {
         GameUICtrl* ui = cfg.gameUICtrl.Get();
         const bool teach = cfg.curGameLevel == 1 && ui && ui->curGameTeachID == 2;
-        Obs_gemStone::Creat_GemStone(hero->high, hero->wide, Cfg::MapType_GemStone, hero->transform()->position(),
-                                     gameObject(), _ljsqy, teach ? 2 : -1, teach ? 6 : -1);
+        Pool::GetInstance()->Creat_GemStone(hero->high, hero->wide, Cfg::MapType_GemStone,
+                                            hero->transform()->position(), transform(), _ljsqy, teach ? 2 : -1,
+                                            teach ? 6 : -1);
     }
     if (items) INVOKE(DoCreatNeedCObj, 1.5f);
     else if (elites) INVOKE(DoCreatNeedCEnemyElite, 1.5f);
@@ -109,8 +110,8 @@ void MapCtrl::CreatQueuedItem(int _mapType) {
         }
     } else if (Cfg::IsProp(_mapType)) {
         if (BaseRole* hero = cfg.baseRole.Get())
-            Obs_gemStone::Creat_GemStone(hero->high, hero->wide, _mapType, hero->transform()->position(),
-                                         gameObject(), 0, -1, -1);
+            Pool::GetInstance()->Creat_GemStone(hero->high, hero->wide, _mapType, hero->transform()->position(),
+                                                transform(), 0, -1, -1);
     }
 }
 
@@ -141,9 +142,10 @@ void MapCtrl::CreatQueuedElite(int _mapType) {
     GameObject* obj = CreatItem("SceneObj/" + std::to_string(_mapType));
     auto* elite = obj ? obj->GetComponent<Obs_enemy_elite>() : nullptr;
     if (!elite) return;
-    if (plain) elite->InitState(r, c, _mapType, at, true, true, 0);
-    else if (colour) elite->InitState(r, c, Cfg::MapType_Enemy_HDJJS, at, true, true, _mapType - Cfg::MapType_Enemy_HDJJS + 1);
-    else elite->InitState(r, c, _mapType, at + Vector3(0, 0.5f, 0), true, false, 0);
+    const int hdjjs = Cfg::MapType_Enemy_HDJJS;
+    if (plain) elite->InitState(r, c, _mapType, at, true, true, Cfg::PtEnemyType::Default);
+    else if (colour) elite->InitState(r, c, hdjjs, at, true, true, static_cast<Cfg::PtEnemyType>(_mapType - hdjjs + 1));
+    else elite->InitState(r, c, _mapType, at + Vector3(0, 0.5f, 0), true, false, Cfg::PtEnemyType::Default);
 }
 
 void MapCtrl::DoAngerEnemyAtk() {

@@ -8,6 +8,8 @@
 #include "core/EffAni_frame.h"
 #include "core/EffAni_spine.h"
 #include "engine/random/Random.h"
+#include "objects/Obs_box.h"
+#include "objects/Obs_gemStone.h"
 #include "engine/resources/Resources.h"
 
 namespace {
@@ -101,6 +103,27 @@ GameObject* Pool::CreatEffAni(const std::string& _name, const Vector3& _pos, boo
                          _repeatingTime);
     }
     return obj;
+}
+
+GameObject* Pool::Creat_box(int _high, int _wide, int _mapType, const Vector3& _startPos, int _hp,
+                            Transform* _parentTras, bool _isDrop, bool _isNeedCreat) {
+    GameObject* obj = Creat(Resources::Load<Template>(BoxTemplatePath(_mapType)), _startPos, _parentTras);
+    auto* box = obj ? obj->GetComponent<Obs_box>() : nullptr;
+    if (!box) return obj;
+    obj->transform()->SetPosition(_startPos);
+    box->InitState(_high, _wide, _mapType, _startPos, _hp, _isDrop, _isNeedCreat);
+    return obj->activeSelf() ? obj : nullptr;
+}
+
+GameObject* Pool::Creat_GemStone(int _high, int _wide, int _mapType, const Vector3& _startPos, Transform* _parentTras,
+                                 int _gemStoneType, int _targetHigh, int _targetWide) {
+    GameObject* obj = Creat(Resources::Load<Template>(GemStoneTemplatePath(_mapType)), _startPos, _parentTras);
+    auto* gem = obj ? obj->GetComponent<Obs_gemStone>() : nullptr;
+    if (!gem) return obj;
+    obj->transform()->SetPosition(_startPos);
+    if (gem->InitState(_high, _wide, _mapType, _startPos, _gemStoneType, _targetHigh, _targetWide)) return obj;
+    gem->RecoverThis();
+    return nullptr;
 }
 
 GameObject* Pool::Creat_gamescene_black(Transform* _par, const Vector3& _localPos) {

@@ -40,6 +40,15 @@ public:
     GameObject* CreatEffAni(const std::string& _name, const Vector3& _pos, bool _isLoop, Transform* _parentTras,
                             bool _isSpine, const std::string& _nameHead, int _minIndex, int _maxIndex, float _sca,
                             std::function<void()> _callBack, float _repeatingTime);
+    // A key box (5024) or a key from its template, set up by Obs_box::InitState with these values.
+    // Null when the template is missing, or when a drop finds no cell and goes back to the pool.
+    GameObject* Creat_box(int _high, int _wide, int _mapType, const Vector3& _startPos, int _hp, Transform* _parentTras,
+                          bool _isDrop, bool _isNeedCreat);
+    // A gem or prop from its template, set up by Obs_gemStone::InitState (its first hop to
+    // (`_targetHigh`, `_targetWide`), or to a random cell for -1). Null when the template is missing
+    // or no cell can take it (the object goes back to the pool).
+    GameObject* Creat_GemStone(int _high, int _wide, int _mapType, const Vector3& _startPos, Transform* _parentTras,
+                               int _gemStoneType, int _targetHigh, int _targetWide);
     GameObject* Creat_gamescene_black(Transform* _par, const Vector3& _localPos);
     GameObject* Creat_boss_2_handWeapon(const std::string& _direction, int _high, int _wide);
 

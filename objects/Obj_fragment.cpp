@@ -83,7 +83,8 @@ void Obj_fragment::Land() {
 }
 
 int Obj_fragment::ProvideDebrisTemplates() {
-    const std::string folder = "Prefabs/SceneObj/TongYong/";
+    const std::string root = "Prefabs/SceneObj/";
+    const std::string folder = root + "TongYong/";
     auto data = Resources::Load<TextAsset>(folder + "debris");
     if (!data) return 0;
     nlohmann::json d = nlohmann::json::parse(data->text, nullptr, false);
@@ -92,23 +93,37 @@ int Obj_fragment::ProvideDebrisTemplates() {
         return 0;
     }
     int made = 0;
-    for (size_t c = 0; c < d["colours"].size(); ++c)
-        for (size_t n = 0; n < d["scales"].size(); ++n) {
-            std::string name = "piece_" + std::to_string(c + 1) + "_" + std::to_string(n + 1);
-            nlohmann::json node = d["piece"];
-            node["name"] = name;
-            float scale = d["scales"][n].get<float>();
-            node["transform"]["scale"] = {scale, scale, 1};
-            for (auto& comp : node["components"])
-                if (comp.value("type", "") == "SpriteRenderer") comp["color"] = d["colours"][c];
-            std::string error;
-            auto tmpl = Template::Parse(node.dump(), folder + name, error);
-            if (!tmpl) {
-                Log::Error(error);
-                continue;
-            }
-            Resources::Provide(folder + name, tmpl);
-            ++made;
+    auto provide = [&](const std::string& path, const std::string& colour, float scale) {
+        nlohmann::json node = d["piece"];
+        node["name"] = path.substr(path.rfind('/') + 1);
+        node["transform"]["scale"] = {scale, scale, 1};
+        for (auto& comp : node["components"])
+            if (comp.value("type", "") == "SpriteRenderer") comp["color"] = colour;
+        std::string error;
+        auto tmpl = Template::Parse(node.dump(), path, error);
+        if (!tmpl) {
+            Log::Error(error);
+            return;
         }
+        Resources::Provide(path, tmpl);
+        ++made;
+    };
+    for (size_t c = 0; c < d["colours"].size(); ++c)
+        for (size_t n = 0; n < d["scales"].size(); ++n)
+            provide(folder + "piece_" + std::to_string(c + 1) + "_" + std::to_string(n + 1),
+                    d["colours"][c].get<std::string>(), d["scales"][n].get<float>());
+    // The other objects' debris: one colour per family, sizes varying around its scale.
+    for (const auto& family : d.value("families", nlohmann::json::array())) {
+        const std::string path = family.value("path", "");
+        const int count = family.value("count", 0);
+        const float scale = family.value("scale", 0.15f);
+        if (path.empty() || count <= 0) {
+            Log::Error(Str("resource ", folder, "debris: a family needs a \"path\" and a \"count\""));
+            continue;
+        }
+        for (int n = 1; n <= count; ++n)
+            provide(root + path + std::to_string(n), family.value("colour", "#FFFFFF"),
+                    scale * (0.8f + 0.4f * static_cast<float>(n % 3) / 2.0f));
+    }
     return made;
 }

@@ -29,8 +29,9 @@ public:
 
     void InitState(const Vector3& _pointA, const Vector3& _pointB, bool _isHaveGX);
 
-    // Makes the debris templates "Prefabs/SceneObj/TongYong/piece_<colour>_<index>" from the one
-    // piece described in "Prefabs/SceneObj/TongYong/debris" (colours and scales listed there).
+    // Makes the debris templates "Prefabs/SceneObj/TongYong/piece_<colour>_<index>" and those of the
+    // families listed there (boxes, stones, ice, the key box, the door's lock and the door) from the
+    // one piece described in "Prefabs/SceneObj/TongYong/debris".
     // Answers how many it made; 0, with the fault logged, when that data is missing or broken.
     static int ProvideDebrisTemplates();
 

@@ -1,20 +1,43 @@
 #pragma once
+#include <string>
+
 #include "board/BaseConfigs.h"
 #include "board/BaseObs.h"
+#include "engine/object/Ref.h"
 
-// Minimal stand-in for the exit door: opens once the goal is met (goal flag 0) and, entered open,
-// starts the hero's win.
+class SkeletonAnimation;
+
+// The exit door (99999) at the top of the board: locked at the start; when the level's main goal is
+// reached (or the boss dies) the camera closes up, the lock breaks and the door may be linked as
+// the last item of a path; the hero entering it bursts it open and wins the level.
 class Obs_endPoint : public BaseObs {
 public:
     bool isOpen = false;
+    Ref<GameObject> centerPoint;
+    Ref<SkeletonAnimation> spineAni;
+    std::string curAniName;
+    Ref<GameObject> lxtips;
+
     virtual void InitState(int _high, int _wide, int _mapType, const Vector3& _pos);
+    // Unlocks the door; a second call does nothing.
     virtual void Open();
-    void Die() override;
-    // Linked as the last item of a path once open.
     void MouseChoose() override;
     void SelectThis(bool _isAddList) override;
     void RelieveSelectThis(bool _isInitiative) override;
+    // The hero has walked into the open door.
+    void Die() override;
+    void PlayAnimation(const std::string& _aniName, bool _isLoop);
+    void GameEndOpen() {}
 
 protected:
+    void Awake() override;
     void OnEnable() override { BaseConfigs::GetInstance().endPointCtrl = this; }
+
+private:
+    void RegisterCompletion();
+    void OnAnimationComplete(const std::string& _name);
+    void ShowState(bool _open);
+    void ShowTips(bool _show);
+    // 40 pieces thrown from the door: the lock's when it breaks, the door's when it bursts open.
+    void Burst(const std::string& _pieces);
 };

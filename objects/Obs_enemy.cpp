@@ -10,7 +10,6 @@
 #include "engine/render2d/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "objects/Obj_sw_tx.h"
-#include "objects/Obs_box.h"
 
 namespace {
 using Cfg = BaseConfigs;
@@ -187,9 +186,9 @@ void Obs_enemy::DeathEffects() {
     else Cfg::PlayEffect("tx_penxue_2", at + Vector3(0, 0.5f, 0));
     Cfg::PlayEffect("daji_1", at + Vector3(0, 0.5f, 0));
     GameObject* layer = cfg.MapOthers.Get();
+    // The key it carried flies into the key box.
     if (baseMapItem && baseMapItem->isHaveKey)
-        if (GameObject* key = pool->Creat(Pool::SceneObj("5025"), Vector3(), layer ? layer->transform() : nullptr))
-            if (auto* box = key->GetComponent<Obs_box>()) box->InitState(high, wide, Cfg::MapType_Key, at, 0, true, true);
+        pool->Creat_box(high, wide, Cfg::MapType_Key, at, 0, layer ? layer->transform() : nullptr, true, false);
 }
 
 void Obs_enemy::RecoverThis() {
@@ -218,8 +217,9 @@ std::vector<std::array<int, 2>> Obs_enemy::HeroCellsInReach() const {
     return cells;
 }
 
+// Listed once, however many of its attack cells hold a hero: it attacks, and hands the turn on, once.
 void Obs_enemy::DetectionDoAtk() {
-    for (size_t i = 0; i < HeroCellsInReach().size(); ++i) Configs().list_doAtk.emplace_back(gameObject());
+    if (!HeroCellsInReach().empty()) Configs().list_doAtk.emplace_back(gameObject());
 }
 
 void Obs_enemy::DoAtk() {

@@ -17,18 +17,6 @@ constexpr int kCoinsId = 1001;
 constexpr int kGemGoalKey = 6;
 }  // namespace
 
-GameObject* Obs_gemStone::Creat_GemStone(int _high, int _wide, int _mapType, const Vector3& _pos, GameObject* _parent,
-                                         int _gemType, int _targetHigh, int _targetWide) {
-    auto tmpl = Resources::Load<Template>(Pool::GemStoneTemplatePath(_mapType));
-    GameObject* obj = Pool::GetInstance()->Creat(tmpl, Vector3(), _parent ? _parent->transform() : nullptr);
-    if (!obj) return nullptr;
-    obj->transform()->SetPosition(_pos);
-    auto* gem = obj->GetComponent<Obs_gemStone>();
-    if (gem && gem->InitState(_high, _wide, _mapType, _pos, _gemType, _targetHigh, _targetWide)) return obj;
-    Pool::GetInstance()->Recovery(obj);
-    return nullptr;
-}
-
 bool Obs_gemStone::InitState(int _high, int _wide, int _mapType, const Vector3& _startPos, int _gemStoneType,
                              int _targetHigh, int _targetWide) {
     auto& cfg = Configs();
@@ -43,10 +31,23 @@ bool Obs_gemStone::InitState(int _high, int _wide, int _mapType, const Vector3& 
     if (_mapType == Cfg::MapType_GemStone) {
         Cfg::PlaySound("ding");
         if (!cfg.first_gemStone) cfg.first_gemStone = gameObject();
+        ShowSparkle();
     }
     if (BaseMapItem* cell = baseMapItem.Get()) cell->InitState(_high, _wide, _mapType, -10, false);
     isSelect = false;
     return GetMoveTarget(_targetHigh, _targetWide);
+}
+
+// The gem's looping sparkle of its level, owned by the gem.
+void Obs_gemStone::ShowSparkle() {
+    if (GameObject* old = childObj.Get()) Pool::GetInstance()->Recovery(old);
+    childObj = Pool::GetInstance()->CreatEffAni("GemStone", Vector3(), true, transform(), false,
+                                                "gs" + std::to_string(gemStoneType) + "_", 1, 9, 1, nullptr, 0.1f);
+    if (GameObject* sparkle = childObj.Get()) {
+        const float s = BoardContent::Get().GemEffectScale(gemStoneType);
+        sparkle->transform()->SetLocalPosition(Vector3());
+        sparkle->transform()->SetLocalScale(Vector3(s, s, 1));
+    }
 }
 
 bool Obs_gemStone::GetMoveTarget(int _targetHigh, int _targetWide) {
@@ -158,5 +159,7 @@ void Obs_gemStone::GetHitReward() {
 void Obs_gemStone::RecoverThis() {
     hop.isCanUpdateMove = false;
     Tweens::Kill(gameObject());
+    if (GameObject* sparkle = childObj.Get()) Pool::GetInstance()->Recovery(sparkle);
+    childObj = nullptr;
     Pool::GetInstance()->Recovery(gameObject());
 }

@@ -7,24 +7,19 @@
 #include "engine/math/Vector.h"
 #include "engine/object/Ref.h"
 
-// A pick-up on the board, at its least: the gem stone left by a long path (it pays coins by its
-// level) and the props (one unit of their goods each). It hops from where it is made to a cell of
-// its own, is linked like any item, is collected when the hero strikes it and hops away from any
-// other hit. The gem's frame effect is not drawn yet.
+// A pick-up on the board: the gem stone left by a long path (it pays coins by its level and
+// sparkles with a looping frame effect of its level) and the props (one unit of their goods
+// each). It hops from where it is made to a cell of its own, is linked like any item, is collected
+// when the hero strikes it and hops away from any other hit. The pool makes it (Creat_GemStone).
 class Obs_gemStone : public BaseObs {
 public:
     int gemStoneType = 1;
+    Ref<GameObject> childObj;
     Vector3 startPos{};
     Ref<GameObject> targetObj;
     ArcHop hop;
     std::vector<std::array<int, 2>> tempMoveTargetHWList;
     std::array<int, 2> tempMoveTargetHW{};
-
-    // Made through the pool ("Prefabs/SceneObj/<type>", "boxWood" for 5122) under `_parent` at the
-    // world point `_pos`, then hops to (`_targetHigh`, `_targetWide`), or to a random free cell
-    // when `_targetHigh` is -1. Null when the template is missing or no cell can take it.
-    static GameObject* Creat_GemStone(int _high, int _wide, int _mapType, const Vector3& _pos, GameObject* _parent,
-                                      int _gemType, int _targetHigh, int _targetWide);
 
     // False (nothing taken) when a random hop finds no free cell.
     bool InitState(int _high, int _wide, int _mapType, const Vector3& _startPos, int _gemStoneType, int _targetHigh,
@@ -43,6 +38,7 @@ protected:
     void Update() override;
 
 private:
+    void ShowSparkle();
     bool GetMoveTarget(int _targetHigh, int _targetWide);
     void MoveEnd();
     void ScaleTo(const Vector3& _scale);

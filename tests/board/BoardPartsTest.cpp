@@ -91,7 +91,7 @@ TEST_F(BoardPartsTest, RefillReadsEachColumnQueueFromTheBottomAndWraps) {
 // Every debris piece an enemy may ask for exists, in its colour, and flies as a fragment.
 TEST_F(BoardPartsTest, DebrisTemplatesExistForEveryColourAndIndex) {
     GameScene::Register();  // registers the fragment component and provides the pieces
-    EXPECT_EQ(Obj_fragment::ProvideDebrisTemplates(), 35);
+    EXPECT_EQ(Obj_fragment::ProvideDebrisTemplates(), 35 + 24);
     const struct {
         int colour, index;
         Color color;
@@ -113,6 +113,13 @@ TEST_F(BoardPartsTest, DebrisTemplatesExistForEveryColourAndIndex) {
         piece->SetActive(true);
         EXPECT_EQ(piece->GetComponent<SpriteRenderer>()->color, c.color) << path;
     }
+    // The boxes', stones', ice blocks', key box's and door's debris: every index each one asks for.
+    for (const auto& [family, count] : std::vector<std::pair<std::string, int>>{
+             {"TongYong/box_", 4}, {"TongYong/mine_", 3}, {"TongYong/bingkuaisuikuai_", 3}, {"TongYong/boxSP_", 6},
+             {"Scene_1/lock_1_", 4}, {"Scene_1/door_1_", 4}})
+        for (int n = 1; n <= count; ++n)
+            EXPECT_NE(Resources::Load<Template>("Prefabs/SceneObj/" + family + std::to_string(n)), nullptr)
+                << family << n;
     LogCapture log;
     EXPECT_EQ(Resources::Load<Template>("Prefabs/SceneObj/TongYong/piece_6_1"), nullptr) << "only five colours";
 }

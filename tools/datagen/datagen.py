@@ -11,6 +11,7 @@ import os
 import sys
 from xml.sax.saxutils import quoteattr
 
+import board_objects
 import elites
 import items
 import levels
@@ -132,6 +133,8 @@ def build():
     files = {f"Config/{name}.xml": table_xml(name, rows) for name, rows in tables.items()}
     files["Json/MapData_level_1.json"] = layer_json(obstacles)
     files["Json/MapData_level_2.json"] = layer_json(enemies)
+    for path, text in board_objects.templates().items():
+        files[f"Prefabs/SceneObj/{path}"] = text
     return files, tables
 
 

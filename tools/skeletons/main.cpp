@@ -87,8 +87,11 @@ std::vector<Figure> Figures() {
         colourSkins.push_back(std::to_string(i + 1));
     }
     f.push_back({"enemy_5001", colourSkins, EnemyAnims()});
+    // The champion wears the colour skins under the board's colour names too.
+    std::vector<std::string> championSkins = colourSkins;
+    for (const char* name : {"hong", "huang", "lan", "lv", "zi"}) championSkins.push_back(name);
     for (int e = 4001; e <= 4014; ++e)
-        f.push_back({"elite_" + std::to_string(e), e == 4001 ? colourSkins : std::vector<std::string>{"default"},
+        f.push_back({"elite_" + std::to_string(e), e == 4001 ? championSkins : std::vector<std::string>{"default"},
                      EliteAnims()});
     for (int b = 6001; b <= 6003; ++b) f.push_back({"boss_" + std::to_string(b), {"default"}, BossAnims()});
 
