@@ -86,9 +86,10 @@ void GameUICtrl::ChooseAtWorld(const Vector3& _world, bool _isMove) {
             GameObject* obj = cfg.MapObjectAt(h, w);
             BaseMapItem* cell = obj && obj->activeInHierarchy() ? obj->GetComponent<BaseMapItem>() : nullptr;
             if (!cell) continue;
-            const Vector3 at(static_cast<float>(w), static_cast<float>(cfg.map_allHigh - h), 0);
+            // Figures stand on their cell's bottom and are touched half a cell above it; boxes,
+            // walls, keys and pick-ups stand centred on their cell already.
             const float lift = Cfg::IsCenterBottom(cell->mapType) ? 0.5f : 0.0f;
-            if (!DetectionMouseDownInObj(at, lift, 0.42f, _world)) continue;
+            if (!DetectionMouseDownInObj(obj->transform()->position(), lift, 0.42f, _world)) continue;
             if (_isMove && curInputMapObj.Get() == obj) return;
             curInputMapObj = obj;
             cell->MouseChoose(_isMove);
@@ -100,8 +101,9 @@ Vector3 GameUICtrl::CellTouchPoint(int _high, int _wide) const {
     const auto& cfg = Configs();
     GameObject* obj = cfg.MapObjectAt(_high, _wide);
     BaseMapItem* cell = obj ? obj->GetComponent<BaseMapItem>() : nullptr;
-    const float lift = cell && Cfg::IsCenterBottom(cell->mapType) ? 0.5f : 0.0f;
-    return Vector3(static_cast<float>(_wide), static_cast<float>(cfg.map_allHigh - _high) + lift, 0);
+    if (!cell) return Vector3(static_cast<float>(_wide), static_cast<float>(cfg.map_allHigh - _high), 0);
+    const float lift = Cfg::IsCenterBottom(cell->mapType) ? 0.5f : 0.0f;
+    return obj->transform()->position() + Vector3(0, lift, 0);
 }
 
 bool GameUICtrl::DetectionMouseDownInObj(const Vector3& _objPos, float _y, float _areaNum,
