@@ -13,11 +13,19 @@ std::string Write(const R& record) {
     return ZIP::CompressStringToString(savejson::ToJson(record).dump(-1, ' ', false));
 }
 
+// The deepest nesting of arrays and objects a save text may have (a save nests four deep); the
+// depth is checked while the text is parsed, before anything recursive touches the value.
+inline constexpr int kMaxJsonDepth = 32;
+
 template <typename R>
 R ReadJson(const std::string& json) {
     SaveJson j;
+    auto bounded = [](int depth, SaveJson::parse_event_t, SaveJson&) {
+        if (depth > kMaxJsonDepth) throw SaveFormatError("the save nests too deep");
+        return true;
+    };
     try {
-        j = SaveJson::parse(json);
+        j = SaveJson::parse(json, bounded);
     } catch (const SaveJson::parse_error& e) {
         throw SaveFormatError(std::string("the save is not JSON: ") + e.what());
     }

@@ -60,6 +60,11 @@ const char* RankOrder(int rankType) {
     return rankType == 2 ? "dan DESC, star DESC, wins DESC, id ASC" : "wins DESC, dan DESC, star DESC, id ASC";
 }
 
+// The rows ranked before the row (?1..?4 = its keys in the list's order, id last).
+const char* RankedBefore(int rankType) {
+    return rankType == 2 ? "(dan, star, wins, -id) > (?1, ?2, ?3, -?4)" : "(wins, dan, star, -id) > (?1, ?2, ?3, -?4)";
+}
+
 int IntOr(const nlohmann::json& j, const char* key, int fallback) {
     auto it = j.find(key);
     return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
@@ -80,6 +85,8 @@ AccountStore::AccountStore(const std::string& path) {
          " name TEXT NOT NULL DEFAULT 'player', card_bg INTEGER DEFAULT 1, path_icon INTEGER DEFAULT 1,"
          " head INTEGER DEFAULT 1, head_box INTEGER DEFAULT 1, title INTEGER DEFAULT 1, wins INTEGER DEFAULT 0,"
          " fails INTEGER DEFAULT 0, dan INTEGER DEFAULT 1, star INTEGER DEFAULT 0, hero INTEGER DEFAULT 3001)");
+    Exec("CREATE INDEX IF NOT EXISTS rank_wins ON accounts (wins DESC, dan DESC, star DESC, id ASC)");
+    Exec("CREATE INDEX IF NOT EXISTS rank_dan ON accounts (dan DESC, star DESC, wins DESC, id ASC)");
 }
 
 AccountStore::~AccountStore() { sqlite3_close(db_); }
@@ -115,19 +122,31 @@ bool AccountStore::Delete(const std::string& account) {
     return sqlite3_changes(db_) > 0;
 }
 
-void AccountStore::StoreSave(const std::string& account, const std::string& text, const nlohmann::json& save) {
-    const nlohmann::json stats = save.value("numberOfStatistics", nlohmann::json::object());
-    auto name = save.find("playerName");
+AccountStore::Card AccountStore::CardOf(const nlohmann::json& save) {
+    static const nlohmann::json kNoStats = nlohmann::json::object();
+    auto statsIt = save.find("numberOfStatistics");
+    const nlohmann::json& stats = statsIt != save.end() && statsIt->is_object() ? *statsIt : kNoStats;
+    Card c;
+    if (auto name = save.find("playerName"); name != save.end() && name->is_string()) c.name = name->get<std::string>();
+    c.cardBg = IntOr(save, "cardBg", 1), c.pathIcon = IntOr(save, "pathIcon", 1);
+    c.headPortrait = IntOr(save, "headPortrait", 1), c.headPortraitBox = IntOr(save, "headPortraitBox", 1);
+    c.playerTitle = IntOr(save, "playerTitle", 1);
+    c.wins = IntOr(stats, "pvp_1v1_success", 0), c.fails = IntOr(stats, "pvp_1v1_fail", 0);
+    c.dan = IntOr(stats, "pvp_1v1_level", 1), c.star = IntOr(stats, "pvp_1v1_star", 0);
+    c.heroId = IntOr(save, "useHeroId", 3001);
+    return c;
+}
+
+bool AccountStore::StoreSave(const std::string& account, const std::string& text, const Card& c) {
     Statement s(db_,
                 "UPDATE accounts SET save = ?, name = ?, card_bg = ?, path_icon = ?, head = ?, head_box = ?, title = ?,"
                 " wins = ?, fails = ?, dan = ?, star = ?, hero = ? WHERE account = ?");
-    s.Bind(1, text).Bind(2, name != save.end() && name->is_string() ? name->get<std::string>() : "player");
-    s.Bind(3, IntOr(save, "cardBg", 1)).Bind(4, IntOr(save, "pathIcon", 1)).Bind(5, IntOr(save, "headPortrait", 1));
-    s.Bind(6, IntOr(save, "headPortraitBox", 1)).Bind(7, IntOr(save, "playerTitle", 1));
-    s.Bind(8, IntOr(stats, "pvp_1v1_success", 0)).Bind(9, IntOr(stats, "pvp_1v1_fail", 0));
-    s.Bind(10, IntOr(stats, "pvp_1v1_level", 1)).Bind(11, IntOr(stats, "pvp_1v1_star", 0));
-    s.Bind(12, IntOr(save, "useHeroId", 3001)).Bind(13, account);
+    s.Bind(1, text).Bind(2, c.name).Bind(3, int64_t{c.cardBg}).Bind(4, int64_t{c.pathIcon});
+    s.Bind(5, int64_t{c.headPortrait}).Bind(6, int64_t{c.headPortraitBox}).Bind(7, int64_t{c.playerTitle});
+    s.Bind(8, int64_t{c.wins}).Bind(9, int64_t{c.fails}).Bind(10, int64_t{c.dan}).Bind(11, int64_t{c.star});
+    s.Bind(12, int64_t{c.heroId}).Bind(13, account);
     s.Step();
+    return sqlite3_changes(db_) > 0;
 }
 
 AccountStore::Card AccountStore::GetCard(const std::string& account) {
@@ -147,9 +166,32 @@ std::vector<AccountStore::Card> AccountStore::Rank(int rankType, int limit) {
 }
 
 int AccountStore::PlaceOf(const std::string& account, int rankType) {
-    std::string sql = std::string("SELECT account FROM accounts WHERE save != '' ORDER BY ") + RankOrder(rankType);
-    Statement s(db_, sql.c_str());
-    for (int place = 1; s.Step(); ++place)
-        if (s.Text(0) == account) return place;
-    return -1;
+    Statement me(db_, rankType == 2 ? "SELECT dan, star, wins, id FROM accounts WHERE account = ? AND save != ''"
+                                    : "SELECT wins, dan, star, id FROM accounts WHERE account = ? AND save != ''");
+    me.Bind(1, account);
+    if (!me.Step()) return -1;
+    std::string sql = std::string("SELECT COUNT(*) FROM accounts WHERE save != '' AND ") + RankedBefore(rankType);
+    Statement before(db_, sql.c_str());
+    before.Bind(1, me.Int(0)).Bind(2, me.Int(1)).Bind(3, me.Int(2)).Bind(4, me.Int(3));
+    before.Step();
+    return static_cast<int>(before.Int(0)) + 1;
+}
+
+void AccountStore::Begin() { Exec("BEGIN IMMEDIATE"); }
+
+bool AccountStore::Commit() {
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    Rollback();
+    return false;
+}
+
+void AccountStore::Rollback() {
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void AccountStore::StepBegin() { Exec("SAVEPOINT step"); }
+
+void AccountStore::StepEnd(bool keep) {
+    if (!keep) Exec("ROLLBACK TO step");
+    Exec("RELEASE step");
 }

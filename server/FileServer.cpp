@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -32,13 +33,18 @@ FileServer::FileServer(const std::string& host, int port, const std::string& gam
     });
     port_ = port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : -1);
     if (port_ < 0) throw std::runtime_error("cannot listen for http on " + host + ":" + std::to_string(port));
-    thread_ = std::thread([this] { http_->listen_after_bind(); });
+    thread_ = std::thread([this] {
+        http_->listen_after_bind();
+        listenEnded_ = true;
+    });
 }
 
 FileServer::~FileServer() { Stop(); }
 
 void FileServer::Stop() {
     if (!thread_.joinable()) return;
+    // stop() ends only a listen that has begun; one stopped before would then wait for ever.
+    while (!listenEnded_ && !http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     http_->stop();
     thread_.join();
 }

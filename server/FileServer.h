@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -20,5 +21,6 @@ public:
 private:
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;
+    std::atomic<bool> listenEnded_{false};
     int port_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "server/GameServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -13,6 +14,7 @@
 #include "server/SaveText.h"
 
 using namespace NetworkFrame;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -26,9 +28,9 @@ T WithResult(int result) {
     return m;
 }
 
-PlayerArenaInfo ArenaInfo(const AccountStore::Card& c, int mapId, int playerIndex) {
+PlayerArenaInfo ArenaInfo(const AccountStore::Card& c, int64_t playerId, int mapId, int playerIndex) {
     PlayerArenaInfo info;
-    info.PlayerId = c.playerId;
+    info.PlayerId = playerId;
     info.PlayerName = c.name;
     info.CardBg = c.cardBg, info.PathIcon = c.pathIcon, info.HeadPortrait = c.headPortrait;
     info.HeadPortraitBox = c.headPortraitBox, info.PlayerTitle = c.playerTitle;
@@ -37,11 +39,18 @@ PlayerArenaInfo ArenaInfo(const AccountStore::Card& c, int mapId, int playerInde
     return info;
 }
 
+void RefuseLogin(GameSession& s, const std::string& account, int result) {
+    Log::Info(Str("login ", account, " result ", result));
+    s.loginPending = false;
+    s.Send(WithResult<ResLoginResultMessage>(result));
+}
+
 }  // namespace
 
-GameServer::GameServer(asio::io_context& io, const NetSettings& settings, AccountStore& store,
-                       const std::string& host, uint16_t port)
-    : io_(io), settings_(settings), store_(store), acceptor_(io, {asio::ip::make_address(host), port}) {
+GameServer::GameServer(asio::io_context& io, const NetSettings& settings, const ServerLimits& limits,
+                       StoreQueue& store, asio::thread_pool& workers, const std::string& host, uint16_t port)
+    : io_(io), settings_(settings), limits_(limits), store_(store), workers_(workers),
+      acceptor_(io, {asio::ip::make_address(host), port}), acceptRetry_(io) {
     port_ = acceptor_.local_endpoint().port();
     RegisterHandlers();
     Accept();
@@ -50,21 +59,45 @@ GameServer::GameServer(asio::io_context& io, const NetSettings& settings, Accoun
 void GameServer::Stop() {
     asio::error_code ignored;
     acceptor_.close(ignored);
+    acceptRetry_.cancel();
     auto all = sessions_;
     for (const auto& s : all) s->Close();
 }
 
 void GameServer::Accept() {
     acceptor_.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
-        if (ec) {
-            if (ec != asio::error::operation_aborted) Accept();
-            return;
+        if (ec == asio::error::operation_aborted || !acceptor_.is_open()) return;
+        if (ec) return AcceptLater(ec);
+        acceptDelay_ = 0ms;
+        if (sessions_.size() >= limits_.maxSessions) {
+            Refuse(std::move(socket));
+        } else {
+            auto session = std::make_shared<GameSession>(std::move(socket), *this, settings_, limits_);
+            sessions_.insert(session);
+            session->Start();
         }
-        auto session = std::make_shared<GameSession>(std::move(socket), *this, settings_);
-        sessions_.insert(session);
-        session->Start();
         Accept();
     });
+}
+
+// Out of descriptors (or another accept failure): the pending link stays in the backlog, and
+// accepting again at once would only spin, so the loop waits, longer each time, up to a second.
+void GameServer::AcceptLater(const asio::error_code& ec) {
+    acceptDelay_ = std::clamp<std::chrono::milliseconds>(acceptDelay_ * 2, 50ms, 1000ms);
+    Log::Warning(Str("accept failed (", ec.message(), ") with ", sessions_.size(), " sessions open; accepting again in ",
+                     acceptDelay_.count(), " ms"));
+    acceptRetry_.expires_after(acceptDelay_);
+    acceptRetry_.async_wait([this](const asio::error_code& e) {
+        if (!e) Accept();
+    });
+}
+
+// A link past the cap hears a failed login (the game prompts and tries again later) and is closed.
+void GameServer::Refuse(asio::ip::tcp::socket socket) {
+    auto session = std::make_shared<GameSession>(std::move(socket), *this, settings_, limits_);
+    Log::Warning(Str("refused link ", session->Peer(), ": ", sessions_.size(), " sessions open, the most allowed"));
+    session->Send(WithResult<ResLoginResultMessage>(1));
+    session->CloseAfterSending();
 }
 
 template <typename T>
@@ -74,6 +107,14 @@ void GameServer::On(std::function<void(GameSession&, T&)> handler) {
         message.Deserialize(body);
         handler(s, message);
     };
+}
+
+template <typename Work, typename Then>
+void GameServer::OffLoop(Work work, Then then) {
+    asio::post(workers_, [this, work = std::move(work), then = std::move(then)]() mutable {
+        auto result = work();
+        asio::post(io_, [then = std::move(then), result = std::move(result)]() mutable { then(std::move(result)); });
+    });
 }
 
 void GameServer::OnMessage(GameSession& session, int id, ByteStream& body) {
@@ -130,164 +171,286 @@ void GameServer::RegisterHandlers() {
     On<ReqMatchEndMessage>([this](GameSession& s, auto&) { MatchEnd(s); });
 }
 
-std::shared_ptr<GameSession> GameServer::Shared(GameSession& s) { return s.shared_from_this(); }
-
+// A login reads the account, checks the password on the pool, and reads the save once more after
+// the account's earlier link has been closed, so the save it hands out is the last one stored.
 void GameServer::Login(GameSession& s, const std::string& account, const std::string& password) {
-    auto found = account.empty() ? std::nullopt : store_.Find(account);
-    int result = account.empty() || password.empty() ? -3 : !found ? -1
-                 : !PasswordHash::Verify(password, found->passwordHash) ? -2 : 0;
-    Log::Info(Str("login ", account, " result ", result));
-    if (result != 0) return s.Send(WithResult<ResLoginResultMessage>(result));
-    if (auto previous = online_[account].lock(); previous && previous.get() != &s) {
+    if (account.empty() || password.empty()) return RefuseLogin(s, account, -3);
+    if (s.loginPending) return RefuseLogin(s, account, 1);
+    s.loginPending = true;
+    auto found = std::make_shared<std::optional<AccountStore::Account>>();
+    store_.Push({{}, [found, account](AccountStore& db) { *found = db.Find(account); },
+                 [this, self = s.shared_from_this(), found, account, password](bool) {
+                     if (!self->IsOpen()) return;
+                     if (!*found) return RefuseLogin(*self, account, -1);
+                     OffLoop([password, hash = (*found)->passwordHash] { return PasswordHash::Verify(password, hash); },
+                             [this, self, account, playerId = (*found)->playerId](bool matches) {
+                                 if (!self->IsOpen()) return;
+                                 if (!matches) return RefuseLogin(*self, account, -2);
+                                 FinishLogin(self, account, playerId);
+                             });
+                 }});
+}
+
+void GameServer::FinishLogin(const SessionPtr& self, const std::string& account, int64_t playerId) {
+    GameSession& s = *self;
+    if (auto previous = online_[account].lock(); previous && previous != self) {
         ResCloseGameServerMessage close;
         close.Type = 1;
         previous->loggedIn = false;
         previous->Send(close);
         previous->CloseAfterSending();
     }
-    if (s.loggedIn && s.account != account) online_.erase(s.account);
+    int side = 0;
+    if (s.loggedIn && s.account != account) {
+        online_.erase(s.account);
+        if (Match* m = MatchOf(s, &side)) Away(*m, side);
+    }
+    // The seat of a running match waits for this link; what the match sends meanwhile is kept.
+    if (auto seat = seats_.find(account); seat != seats_.end()) {
+        Match& m = *matches_.at(seat->second);
+        int mySide = m.SideOf(account);
+        if (m.seats[mySide].link) Away(m, mySide);
+    }
     s.account = account;
-    s.playerId = found->playerId;
+    s.playerId = playerId;
     s.loggedIn = true;
-    online_[account] = Shared(s);
-    s.Send(WithResult<ResLoginResultMessage>(0));
-    ResPlayerBaseInfoMessage info;
-    info.PlayerInfo = found->save;
-    s.Send(info);
+    online_[account] = self;
+    using Loaded = std::pair<std::optional<AccountStore::Account>, AccountStore::Card>;
+    auto loaded = std::make_shared<Loaded>();
+    store_.Push({{},
+                 [loaded, account](AccountStore& db) {
+                     loaded->first = db.Find(account);
+                     loaded->second = db.GetCard(account);
+                 },
+                 [this, self, loaded, account](bool) {
+                     if (!self->IsOpen() || self->account != account) return;
+                     if (!loaded->first) {  // deleted meanwhile
+                         self->loggedIn = false;
+                         online_.erase(account);
+                         return RefuseLogin(*self, account, -1);
+                     }
+                     Log::Info(Str("login ", account, " result 0"));
+                     self->loginPending = false;
+                     self->card = loaded->second;
+                     self->Send(WithResult<ResLoginResultMessage>(0));
+                     ResPlayerBaseInfoMessage info;
+                     info.PlayerInfo = loaded->first->save;
+                     self->Send(info);
+                     Rejoin(self);
+                 }});
 }
 
 void GameServer::CreateAccount(GameSession& s, const std::string& account, const std::string& password,
                                const std::string& platform, const std::string& data, bool tourist) {
-    ResCreateAccountMessage reply;
-    std::string name = tourist ? "guest" + PasswordHash::RandomText(12, "0123456789") : account;
-    std::string secret = tourist ? PasswordHash::RandomText(16, "abcdefghijkmnpqrstuvwxyz23456789") : password;
-    auto save = SaveText::Decode(data);
-    if (name.empty() || secret.empty() || name.size() > kMaxAccountLength || secret.size() > kMaxAccountLength ||
-        !save) {
-        reply.Result = -3;
-        return s.Send(reply);
-    }
-    auto playerId = store_.Create(name, PasswordHash::Make(secret), platform.substr(0, kMaxAccountLength), tourist);
-    if (!playerId) {
-        reply.Account = name;
-        reply.Result = -1;
-        return s.Send(reply);
-    }
-    (*save)["playerId"] = *playerId;
-    store_.StoreSave(name, SaveText::Encode(*save), *save);
-    Log::Info(Str("created account ", name, tourist ? " (guest)" : ""));
-    reply.Account = name;
-    reply.Password = secret;
-    s.Send(reply);
+    struct Creation {
+        std::string name, secret, hash;
+        std::optional<nlohmann::json> save;
+        int result = 1;  // the store failed
+    };
+    auto c = std::make_shared<Creation>();
+    c->name = tourist ? "guest" + PasswordHash::RandomText(12, "0123456789") : account;
+    c->secret = tourist ? PasswordHash::RandomText(16, "abcdefghijkmnpqrstuvwxyz23456789") : password;
+    if (c->name.empty() || c->secret.empty() || c->name.size() > kMaxAccountLength ||
+        c->secret.size() > kMaxAccountLength)
+        return s.Send(WithResult<ResCreateAccountMessage>(-3));
+    store_.Push({[c, data] {
+                     c->save = SaveText::Decode(data);
+                     if (c->save) c->hash = PasswordHash::Make(c->secret);
+                 },
+                 [c, platform = platform.substr(0, kMaxAccountLength), tourist](AccountStore& db) {
+                     if (!c->save) {
+                         c->result = -3;
+                         return;
+                     }
+                     auto playerId = db.Create(c->name, c->hash, platform, tourist);
+                     if (!playerId) {
+                         c->result = -1;
+                         return;
+                     }
+                     (*c->save)["playerId"] = *playerId;
+                     db.StoreSave(c->name, SaveText::Encode(*c->save), AccountStore::CardOf(*c->save));
+                     c->result = 0;
+                 },
+                 [self = s.shared_from_this(), c, tourist](bool committed) {
+                     ResCreateAccountMessage reply;
+                     reply.Result = !committed && c->result == 0 ? 1 : c->result;
+                     if (reply.Result == 0) {
+                         Log::Info(Str("created account ", c->name, tourist ? " (guest)" : ""));
+                         reply.Password = c->secret;
+                     }
+                     if (reply.Result == 0 || reply.Result == -1) reply.Account = c->name;
+                     self->Send(reply);
+                 }});
 }
 
 void GameServer::DeleteAccount(GameSession& s, const std::string& account) {
     // Only the account logged in on this link can be deleted.
-    bool allowed = s.loggedIn && s.account == account && store_.Delete(account);
-    if (allowed) {
-        online_.erase(account);
-        s.loggedIn = false;
-        Log::Info(Str("deleted account ", account));
-    }
-    s.Send(WithResult<ResDeleteAccountMessage>(allowed ? 0 : 1));
+    if (!s.loggedIn || s.account != account) return s.Send(WithResult<ResDeleteAccountMessage>(1));
+    online_.erase(account);
+    s.loggedIn = false;
+    int side = 0;
+    if (Match* m = MatchOf(s, &side)) Forfeit(*m, side);
+    auto deleted = std::make_shared<bool>(false);
+    store_.Push({{}, [deleted, account](AccountStore& db) { *deleted = db.Delete(account); },
+                 [self = s.shared_from_this(), deleted, account](bool committed) {
+                     bool done = committed && *deleted;
+                     if (done) Log::Info(Str("deleted account ", account));
+                     self->Send(WithResult<ResDeleteAccountMessage>(done ? 0 : 1));
+                 }});
 }
 
+// The save is decoded, checked and written back with the server's player id on the pool; it is
+// acknowledged once its batch is on disk.
 void GameServer::SavePlayer(GameSession& s, const std::string& data) {
-    auto save = s.loggedIn ? SaveText::Decode(data) : std::nullopt;
-    if (!save) return s.Send(WithResult<ResSavePlayerResultMessage>(1));
-    (*save)["playerId"] = s.playerId;  // the server's id, whatever the client wrote
-    store_.StoreSave(s.account, SaveText::Encode(*save), *save);
-    s.Send(WithResult<ResSavePlayerResultMessage>(0));
+    if (!s.loggedIn) return s.Send(WithResult<ResSavePlayerResultMessage>(1));
+    struct Saving {
+        std::string text;
+        AccountStore::Card card;
+        bool decoded = false, stored = false;
+    };
+    auto v = std::make_shared<Saving>();
+    store_.Push({[v, data, playerId = s.playerId] {
+                     auto save = SaveText::Decode(data);
+                     if (!save) return;
+                     (*save)["playerId"] = playerId;  // the server's id, whatever the client wrote
+                     v->card = AccountStore::CardOf(*save);
+                     v->text = SaveText::Encode(*save);
+                     v->decoded = true;
+                 },
+                 [v, account = s.account](AccountStore& db) {
+                     if (v->decoded) v->stored = db.StoreSave(account, v->text, v->card);
+                 },
+                 [self = s.shared_from_this(), v, account = s.account](bool committed) {
+                     bool stored = committed && v->stored;
+                     if (stored && self->account == account) self->card = v->card;
+                     self->Send(WithResult<ResSavePlayerResultMessage>(stored ? 0 : 1));
+                 }});
 }
 
 void GameServer::SendRankList(GameSession& s, int rankType) {
-    ResRankListMessage reply;
-    std::vector<RankInfo> rows;
-    for (const auto& c : store_.Rank(rankType, kRankRows)) {
-        RankInfo r;
-        r.PlayerId = c.playerId, r.PlayerName = c.name, r.CardBg = c.cardBg, r.HeadPortrait = c.headPortrait;
-        r.HeadPortraitBox = c.headPortraitBox, r.Dan = c.dan, r.Star = c.star, r.Win = c.wins, r.Fail = c.fails;
-        r.RankIndex = static_cast<int>(rows.size()) + 1, r.PlayerTitle = c.playerTitle;
-        rows.push_back(r);
-    }
-    reply.SetRankList(std::move(rows));
-    reply.MyRank = s.loggedIn ? store_.PlaceOf(s.account, rankType) : -1;
-    s.Send(reply);
+    struct Ranking {
+        std::vector<AccountStore::Card> rows;
+        int place = -1;
+    };
+    auto r = std::make_shared<Ranking>();
+    store_.Push({{},
+                 [r, rankType, account = s.loggedIn ? s.account : std::string()](AccountStore& db) {
+                     r->rows = db.Rank(rankType, kRankRows);
+                     if (!account.empty()) r->place = db.PlaceOf(account, rankType);
+                 },
+                 [self = s.shared_from_this(), r](bool) {
+                     std::vector<RankInfo> rows;
+                     for (const auto& c : r->rows) {
+                         RankInfo row;
+                         row.PlayerId = c.playerId, row.PlayerName = c.name, row.CardBg = c.cardBg;
+                         row.HeadPortrait = c.headPortrait, row.HeadPortraitBox = c.headPortraitBox, row.Dan = c.dan;
+                         row.Star = c.star, row.Win = c.wins, row.Fail = c.fails;
+                         row.RankIndex = static_cast<int>(rows.size()) + 1, row.PlayerTitle = c.playerTitle;
+                         rows.push_back(row);
+                     }
+                     ResRankListMessage reply;
+                     reply.SetRankList(std::move(rows));
+                     reply.MyRank = r->place;
+                     self->Send(reply);
+                 }});
 }
 
+// ---- Matching and the match relay ----
+
 void GameServer::StartMatching(GameSession& s) {
-    if (!s.loggedIn || s.matchId != 0) return s.Send(WithResult<ResMatchingResultMessage>(1));
+    if (!s.loggedIn) return s.Send(WithResult<ResMatchingResultMessage>(1));
+    int side = 0;
+    if (Match* m = MatchOf(s, &side)) {
+        // The game asks for a new opponent only once it has left its match.
+        Log::Info(Str("player ", s.account, " left match ", m->id, " for a new one"));
+        Forfeit(*m, side);
+    }
     s.Send(WithResult<ResMatchingResultMessage>(0));
-    std::erase_if(queue_, [](const auto& w) { return !w.lock() || !w.lock()->queued; });
+    std::erase_if(queue_, [](const auto& w) {
+        auto q = w.lock();
+        return !q || !q->queued;
+    });
     for (const auto& w : queue_) {
         auto other = w.lock();
         if (other.get() == &s) return;
         if (other->account != s.account) {
             std::erase_if(queue_, [&](const auto& q) { return q.lock() == other; });
             other->queued = false;
-            return Pair(other, Shared(s));
+            return Pair(other, s.shared_from_this());
         }
     }
     s.queued = true;
-    queue_.push_back(Shared(s));
+    queue_.push_back(s.shared_from_this());
 }
 
-// The same frame means "cancel" and "give me an AI opponent": a queued player is taken out of the
-// queue and granted an AI name (a client that left the matching screen ignores it); a player
-// who is not queued gets the cancel answer.
+// The same frame means "cancel" and "give me an AI opponent". A queued player is taken out of the
+// queue and granted an AI name (a game that left the matching screen ignores it). A player paired
+// a moment ago sent it before the pairing reached the game: the pairing stands, unanswered by a
+// cancel. Anyone else gets the cancel answer.
 void GameServer::CancelOrAi(GameSession& s) {
-    if (!s.queued) return s.Send(WithResult<ResCancelMatchingMessage>(0));
-    s.queued = false;
-    std::erase_if(queue_, [&](const auto& w) { return w.lock().get() == &s; });
-    ResStartMatchingAiMessage ai;
-    ai.PlayerName = "Bot" + PasswordHash::RandomText(4, "0123456789");
-    s.Send(ai);
+    if (s.queued) {
+        s.queued = false;
+        std::erase_if(queue_, [&](const auto& w) { return w.lock().get() == &s; });
+        ResStartMatchingAiMessage ai;
+        ai.PlayerName = "Bot" + PasswordHash::RandomText(4, "0123456789");
+        return s.Send(ai);
+    }
+    int side = 0;
+    if (Match* m = MatchOf(s, &side); m && m->seats[side].score < 0) return;
+    s.Send(WithResult<ResCancelMatchingMessage>(0));
 }
 
-void GameServer::Pair(const std::shared_ptr<GameSession>& a, const std::shared_ptr<GameSession>& b) {
+void GameServer::Pair(const SessionPtr& a, const SessionPtr& b) {
     static std::mt19937 rng{std::random_device{}()};
     int id = nextMatchId_++;
-    Match& m = matches_[id];
-    m.players[0] = a;
-    m.players[1] = b;
+    auto owned = std::make_unique<Match>(id, io_);
+    Match& m = *owned;
+    matches_[id] = std::move(owned);
     m.mapId = std::uniform_int_distribution<int>(1, 10)(rng);
+    const SessionPtr players[2] = {a, b};
     for (int side = 0; side < 2; ++side) {
-        m.players[side]->matchId = id;
-        AccountStore::Card opponent = store_.GetCard(m.players[1 - side]->account);
-        ResMatchingDataMessage data;
-        data.PlayerArenaInfo = ArenaInfo(opponent, m.mapId, side + 1);
-        data.UseHeroId = opponent.heroId;
-        m.players[side]->Send(data);
+        m.seats[side].account = players[side]->account;
+        m.seats[side].playerId = players[side]->playerId;
+        m.TakeSeat(side, players[side]);
+        seats_[players[side]->account] = id;
     }
+    for (int side = 0; side < 2; ++side) {
+        const GameSession& opponent = *players[1 - side];
+        ResMatchingDataMessage data;
+        data.PlayerArenaInfo = ArenaInfo(opponent.card, opponent.playerId, m.mapId, side + 1);
+        data.UseHeroId = opponent.card.heroId;
+        m.SendTo(side, data);
+    }
+    Log::Info(Str("match ", id, ": ", a->account, " against ", b->account));
 }
 
-GameServer::Match* GameServer::MatchOf(GameSession& s, int* side) {
+Match* GameServer::MatchOf(GameSession& s, int* side) {
     auto it = matches_.find(s.matchId);
     if (it == matches_.end()) return nullptr;
-    *side = it->second.players[0].get() == &s ? 0 : 1;
-    return &it->second;
+    *side = it->second->SideOf(s);
+    return *side < 0 ? nullptr : it->second.get();
 }
 
 void GameServer::ReportScore(GameSession& s, int score) {
     int side = 0;
     Match* m = MatchOf(s, &side);
     if (!m || score < 0 || score > 100) return;
-    m->scores[side] = score;
-    m->players[1 - side]->Send(WithResult<ResStartMiniGameScoreMessage>(score));
+    m->seats[side].score = score;
+    if (!m->SendTo(1 - side, WithResult<ResStartMiniGameScoreMessage>(score))) Forfeit(*m, 1 - side);
 }
 
 void GameServer::Ready(GameSession& s) {
     int side = 0;
     Match* m = MatchOf(s, &side);
-    if (!m || m->scores[side] < 0) return;
-    m->ready[side] = true;
-    if (!m->ready[0] || !m->ready[1]) return;
-    m->active = m->scores[1] > m->scores[0] ? 1 : 0;  // a tie goes to the first player
+    if (!m || m->seats[side].score < 0) return;
+    m->seats[side].ready = true;
+    if (!m->seats[0].ready || !m->seats[1].ready) return;
+    m->active = m->seats[1].score > m->seats[0].score ? 1 : 0;  // a tie goes to the first player
     ResStartMiniGameFirstPlayerMessage first;
-    first.Result = m->players[m->active]->playerId;
-    for (auto& p : m->players) {
-        p->Send(first);
-        p->Send(WithResult<ResStartMiniGameReadyMessage>(0));
+    first.Result = m->seats[m->active].playerId;
+    for (int to = 0; to < 2; ++to) {
+        m->SendTo(to, first);
+        m->SendTo(to, WithResult<ResStartMiniGameReadyMessage>(0));
     }
 }
 
@@ -298,7 +461,7 @@ void GameServer::RelayToOpponent(GameSession& s, const T& message, bool activeOn
     int side = 0;
     Match* m = MatchOf(s, &side);
     if (!m || (activeOnly && side != m->active)) return;
-    m->players[1 - side]->Send(message);
+    if (!m->SendTo(1 - side, message)) Forfeit(*m, 1 - side);
 }
 
 void GameServer::OpponentTurnReplayed(GameSession& s) {
@@ -306,35 +469,67 @@ void GameServer::OpponentTurnReplayed(GameSession& s) {
     Match* m = MatchOf(s, &side);
     if (!m || side == m->active) return;
     m->active = side;
-    for (auto& p : m->players) p->Send(ResNextRoundMessage{});
+    for (int to = 0; to < 2; ++to) m->SendTo(to, ResNextRoundMessage{});
 }
 
+// A side that sent its match end is out of the match: nothing more reaches it, its link is free
+// for the next match, and the match is gone once both sides have ended.
 void GameServer::MatchEnd(GameSession& s) {
     int side = 0;
     Match* m = MatchOf(s, &side);
     if (!m) return;
-    int id = s.matchId;
-    m->ended[side] = true;
-    s.matchId = 0;
+    m->seats[side].ended = true;
+    seats_.erase(m->seats[side].account);
+    m->Vacate(side);
     s.Send(ResQuitArenaMessage{});
-    if (m->ended[1 - side] || !m->players[1 - side]->IsOpen()) matches_.erase(id);
+    if (m->seats[1 - side].ended) EndMatch(*m);
+}
+
+void GameServer::Rejoin(const SessionPtr& s) {
+    auto seat = seats_.find(s->account);
+    if (seat == seats_.end()) return;
+    Match& m = *matches_.at(seat->second);
+    int side = m.SideOf(s->account);
+    if (m.seats[side].link) return;
+    Log::Info(Str("player ", s->account, " is back in match ", m.id));
+    m.TakeSeat(side, s);
+}
+
+// A player who dropped out of a running match keeps the seat for the grace time; a side that has
+// ended is simply gone.
+void GameServer::Away(Match& m, int side) {
+    m.Vacate(side);
+    if (m.seats[side].ended) return;
+    m.grace.expires_after(limits_.rejoinGrace);
+    m.grace.async_wait([this, id = m.id](const asio::error_code& ec) {
+        auto it = matches_.find(id);
+        if (ec || it == matches_.end()) return;
+        Match& match = *it->second;
+        for (int s = 0; s < 2; ++s)
+            if (!match.seats[s].link && !match.seats[s].ended) return Forfeit(match, s);
+    });
 }
 
 // A player who leaves a running match loses it: the other side sees the hero fall.
-void GameServer::LeaveMatch(GameSession& s) {
-    int side = 0;
-    Match* m = MatchOf(s, &side);
-    if (!m) return;
-    int id = s.matchId;
-    auto other = m->players[1 - side];
-    if (!m->ended[1 - side] && other->IsOpen()) other->Send(WithResult<ResOpponentHpMessage>(0));
-    other->matchId = 0;
-    matches_.erase(id);
+void GameServer::Forfeit(Match& m, int side) {
+    Log::Info(Str("match ", m.id, ": ", m.seats[side].account, " left"));
+    m.SendTo(1 - side, WithResult<ResOpponentHpMessage>(0));
+    EndMatch(m);
+}
+
+void GameServer::EndMatch(Match& m) {
+    for (int side = 0; side < 2; ++side) {
+        m.Vacate(side);
+        if (auto seat = seats_.find(m.seats[side].account); seat != seats_.end() && seat->second == m.id)
+            seats_.erase(seat);
+    }
+    matches_.erase(m.id);
 }
 
 void GameServer::OnClosed(GameSession& session) {
-    auto self = Shared(session);
-    LeaveMatch(session);
+    auto self = session.shared_from_this();
+    int side = 0;
+    if (Match* m = MatchOf(session, &side)) Away(*m, side);
     session.queued = false;
     if (session.loggedIn) {
         auto it = online_.find(session.account);

@@ -6,13 +6,30 @@
 #include "net/WireFrame.h"
 #include "server/GameServer.h"
 
-GameSession::GameSession(asio::ip::tcp::socket socket, GameServer& server, const NetSettings& settings)
-    : socket_(std::move(socket)), server_(server), settings_(settings), key_(settings.KeyBytes()) {}
+GameSession::GameSession(asio::ip::tcp::socket socket, GameServer& server, const NetSettings& settings,
+                         const ServerLimits& limits)
+    : socket_(std::move(socket)), server_(server), settings_(settings), limits_(limits), key_(settings.KeyBytes()),
+      idle_(socket_.get_executor()), lastFrame_(std::chrono::steady_clock::now()) {
+    asio::error_code ec;
+    auto endpoint = socket_.remote_endpoint(ec);
+    peer_ = ec ? "?" : endpoint.address().to_string() + ":" + std::to_string(endpoint.port());
+}
 
 void GameSession::Start() {
     asio::error_code ignored;
     socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
     ReadHead();
+    WatchIdle();
+}
+
+void GameSession::WatchIdle() {
+    idle_.expires_at(lastFrame_ + limits_.readTimeout);
+    idle_.async_wait([self = shared_from_this()](const asio::error_code& ec) {
+        if (ec || !self->open_) return;
+        if (std::chrono::steady_clock::now() - self->lastFrame_ < self->limits_.readTimeout) return self->WatchIdle();
+        Log::Warning(Str("closed link ", self->peer_, ": no frame for ", self->limits_.readTimeout.count(), " ms"));
+        self->Close();
+    });
 }
 
 void GameSession::ReadHead() {
@@ -23,7 +40,7 @@ void GameSession::ReadHead() {
         bool known = (word >> 24 & ~uint32_t{MessageSpecialFlag::Encrypted}) == 0;
         // size counts the check word, id and reserved word, and the frame must stay under the client's limit
         if (!known || size < 12 || size + 4 >= static_cast<uint32_t>(NetDefine::MAX_SEND_BUFFER_LENGTH)) {
-            Log::Warning(Str("refused a client frame head of ", size, " bytes"));
+            Log::Warning(Str("closed link ", self->peer_, ": a client frame head of ", size, " bytes"));
             return self->Close();
         }
         self->ReadBody(size);
@@ -34,6 +51,7 @@ void GameSession::ReadBody(size_t size) {
     frame_.resize(size);
     asio::async_read(socket_, asio::buffer(frame_), [self = shared_from_this()](const asio::error_code& ec, size_t) {
         if (ec) return self->Close();
+        self->lastFrame_ = std::chrono::steady_clock::now();
         if (!self->OnFrame()) return self->Close();
         if (self->open_) self->ReadHead();
     });
@@ -43,7 +61,7 @@ bool GameSession::OnFrame() {
     uint32_t word = WireFrame::GetU32(head_);
     auto size = static_cast<uint32_t>(frame_.size());
     if (WireFrame::GetU32(frame_.data()) != WireFrame::CheckWord(size, counter_, settings_.checkWord)) {
-        Log::Warning("refused a client frame with a bad check word");
+        Log::Warning(Str("closed link ", peer_, ": a client frame with a bad check word"));
         return false;
     }
     ++counter_;
@@ -55,7 +73,7 @@ bool GameSession::OnFrame() {
 }
 
 void GameSession::Send(const Message& message) {
-    if (!open_) return;
+    if (!open_ || closeWhenSent_) return;
     ByteStream body;
     message.Serialize(body);
     std::vector<uint8_t> bytes = body.ToVector();
@@ -66,13 +84,20 @@ void GameSession::Send(const Message& message) {
         Log::Warning(Str("server frame ", message.ClassName(), " too large; not sent"));
         return;
     }
+    if (queuedBytes_ + frame->size() > limits_.maxQueuedOutput) {
+        Log::Warning(Str("closed link ", peer_, ": it does not read (", queuedBytes_, " bytes queued)"));
+        return Close();
+    }
+    queuedBytes_ += frame->size();
     out_.push_back(std::move(*frame));
     if (out_.size() == 1) WriteNext();
 }
 
 void GameSession::WriteNext() {
     asio::async_write(socket_, asio::buffer(out_.front()), [self = shared_from_this()](const asio::error_code& ec, size_t) {
-        if (ec) return self->Close();
+        if (ec || !self->open_) return self->Close();
+        self->lastFrame_ = std::chrono::steady_clock::now();
+        self->queuedBytes_ -= self->out_.front().size();
         self->out_.pop_front();
         if (!self->out_.empty()) return self->WriteNext();
         if (self->closeWhenSent_) self->Close();
@@ -88,6 +113,7 @@ void GameSession::Close() {
     if (!open_) return;
     open_ = false;
     asio::error_code ignored;
+    idle_.cancel();
     socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
     socket_.close(ignored);
     server_.OnClosed(*this);

@@ -3,6 +3,7 @@
 #include <bzlib.h>
 #include <nettle/base64.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -47,24 +48,32 @@ std::optional<nlohmann::json> SaveText::Decode(const std::string& text) {
     if (!packed) return std::nullopt;
     auto json = Bunzip(*packed);
     if (!json) return std::nullopt;
-    auto save = nlohmann::json::parse(*json, nullptr, false);
-    if (save.is_discarded() || !save.is_object()) return std::nullopt;
+    // The parser itself keeps its own stack, so the depth is checked as the values open.
+    bool tooDeep = false;
+    auto bounded = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > kMaxJsonDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    nlohmann::json save;
+    try {
+        save = nlohmann::json::parse(*json, bounded, true);
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+    if (tooDeep || save.is_discarded() || !save.is_object()) return std::nullopt;
     return save;
 }
 
-std::string SaveText::Encode(const nlohmann::json& save) {
-    std::string json = save.dump();
+std::string SaveText::Encode(const nlohmann::json& save) { return Pack(save.dump()); }
+
+std::string SaveText::Pack(const std::string& json) {
     std::vector<char> packed(json.size() + json.size() / 100 + 600);
     auto length = static_cast<unsigned>(packed.size());
-    BZ2_bzBuffToBuffCompress(packed.data(), &length, json.data(), static_cast<unsigned>(json.size()), 9, 0, 0);
+    // Blocks no larger than the text need: any reader decodes them like 900k blocks, and neither
+    // side allocates the 7 MB of tables that 900k blocks take.
+    int blocks = static_cast<int>(std::min<size_t>(9, json.size() / 100000 + 1));
+    BZ2_bzBuffToBuffCompress(packed.data(), &length, const_cast<char*>(json.data()), static_cast<unsigned>(json.size()), blocks, 0, 0);
     std::string out(BASE64_ENCODE_RAW_LENGTH(length), '\0');
     base64_encode_raw(out.data(), length, reinterpret_cast<const uint8_t*>(packed.data()));
     return out;
-}
-
-std::optional<std::string> SaveText::WithPlayerId(const std::string& text, int64_t playerId) {
-    auto save = Decode(text);
-    if (!save) return std::nullopt;
-    (*save)["playerId"] = playerId;
-    return Encode(*save);
 }

@@ -106,6 +106,8 @@ TEST_F(SaveTest, ADamagedSaveTextIsRefusedNeverReadAsEmpty) {
         {"not an object", ZIP::CompressStringToString("[1,2]")},
         {"a field of the wrong type", ZIP::CompressStringToString("{\"useHeroId\":\"x\"}")},
         {"a bad date", ZIP::CompressStringToString("{\"lastLoginTime\":\"yesterday\"}")},
+        {"nested 100,000 deep in an unknown member",
+         ZIP::CompressStringToString("{\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}")},
     };
     for (const auto& [what, text] : cases) {
         std::string error;

@@ -9,69 +9,12 @@
 #include "net/MatchMessages.h"
 #include "net/RankMessages.h"
 #include "net/SaveMessages.h"
-#include "server/SaveText.h"
-#include "tests/server/ServerProcess.h"
-#include "tests/server/WireClient.h"
+#include "tests/server/ServerFixture.h"
 
 using namespace NetworkFrame;
 using nlohmann::json;
 
 namespace {
-
-std::string SaveWith(const std::string& name, int wins = 0, int64_t playerId = 0) {
-    return SaveText::Encode(
-        {{"playerId", playerId}, {"playerName", name}, {"numberOfStatistics", {{"pvp_1v1_success", wins}}}});
-}
-
-// A fresh data folder and a running server per test.
-class ServerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("herolink-server-test-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        server.emplace(dir.string());
-    }
-    void TearDown() override {
-        server.reset();
-        std::filesystem::remove_all(dir);
-    }
-    // A guest account: its account id and password as the server made them.
-    std::pair<std::string, std::string> Guest(WireClient& c, const std::string& name = "player") {
-        ReqCreateAccountMessage create;
-        create.Tourist = 1;
-        create.Platform = "Android";
-        create.Data = SaveWith(name);
-        c.Send(create);
-        auto reply = c.Expect<ResCreateAccountMessage>();
-        EXPECT_TRUE(reply && reply->Result == 0);
-        return {reply ? reply->Account : "", reply ? reply->Password : ""};
-    }
-    // Logs in; the save text of the player base info, or nullopt when refused.
-    std::optional<json> Login(WireClient& c, const std::string& account, const std::string& password,
-                              int* result = nullptr) {
-        ReqLoginMessage login;
-        login.Account = account;
-        login.Password = password;
-        c.Send(login);
-        auto r = c.Expect<ResLoginResultMessage>();
-        if (result) *result = r ? r->Result : 99;
-        if (!r || r->Result != 0) return std::nullopt;
-        auto info = c.Expect<ResPlayerBaseInfoMessage>();
-        return info ? SaveText::Decode(info->PlayerInfo) : std::nullopt;
-    }
-    int Save(WireClient& c, const std::string& text) {
-        ReqSavePlayerMessage save;
-        save.Data = text;
-        c.Send(save);
-        auto r = c.Expect<ResSavePlayerResultMessage>();
-        return r ? r->Result : 99;
-    }
-
-    std::filesystem::path dir;
-    std::optional<ServerProcess> server;
-};
 
 TEST_F(ServerTest, GuestAccountLogsInSavesAndKeepsItsServerPlayerId) {
     WireClient c(server->port);
@@ -294,7 +237,7 @@ TEST_F(ServerTest, CompressedAndEncipheredServerFramesWhenTheSettingsAskForIt) {
     std::filesystem::path file = dir / "packed-net.json";
     std::ofstream(file) << json{{"checkWord", packed.checkWord}, {"encryptionKey", packed.encryptionKey},
                                 {"serverCompressMinBytes", 1}, {"serverEncrypt", true}}.dump();
-    ServerProcess other((dir / "packed").string(), file.string());
+    ServerProcess other((dir / "packed").string(), {"--settings", file.string()});
     WireClient c(other.port);
     c.Send(ReqServerTimeMessage{});
     auto frame = c.NextFrame();

@@ -1,0 +1,76 @@
+#pragma once
+#include <asio.hpp>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "server/GameSession.h"
+
+// One match between two players, from their pairing to its end. A seat belongs to an account:
+// the link in it changes when the player logs in again, and only the link in a seat hears the
+// match. While a player is away (the link dropped) the seat keeps what the match sent it, up to a
+// bound, and hands it to the player's next link.
+class Match {
+public:
+    struct Seat {
+        std::shared_ptr<GameSession> link;  // none while the player is away
+        std::string account;
+        int64_t playerId = 0;
+        int score = -1;  // first-move mini-game score, -1 until reported
+        bool ready = false;
+        bool ended = false;  // this side has sent its match end
+        std::vector<std::function<void(GameSession&)>> missed;
+    };
+    static constexpr size_t kMaxMissed = 256;
+
+    Match(int id, asio::io_context& io) : id(id), grace(io) {}
+
+    // The side `link` sits on, or -1.
+    int SideOf(const GameSession& link) const {
+        for (int side = 0; side < 2; ++side)
+            if (seats[side].link.get() == &link) return side;
+        return -1;
+    }
+    int SideOf(const std::string& account) const {
+        for (int side = 0; side < 2; ++side)
+            if (seats[side].account == account) return side;
+        return -1;
+    }
+    // Sends to a side that has not ended; kept for its next link while the player is away. False
+    // when an away player has missed too much to be taken back.
+    template <typename T>
+    bool SendTo(int side, const T& message) {
+        Seat& seat = seats[side];
+        if (seat.ended) return true;
+        if (seat.link) {
+            seat.link->Send(message);
+            return true;
+        }
+        if (seat.missed.size() >= kMaxMissed) return false;
+        seat.missed.push_back([message](GameSession& link) { link.Send(message); });
+        return true;
+    }
+    // Puts `link` in the side's seat and hands it what the seat kept.
+    void TakeSeat(int side, const std::shared_ptr<GameSession>& link) {
+        Seat& seat = seats[side];
+        seat.link = link;
+        link->matchId = id;
+        for (auto& deliver : seat.missed) deliver(*link);
+        seat.missed.clear();
+        grace.cancel();
+    }
+    // The seat's link leaves it (the match forgets the link; the link forgets the match).
+    void Vacate(int side) {
+        Seat& seat = seats[side];
+        if (seat.link && seat.link->matchId == id) seat.link->matchId = 0;
+        seat.link.reset();
+    }
+
+    const int id;
+    Seat seats[2];  // seats[0] has PlayerIndex 1
+    int active = 0;  // the side whose turn it is
+    int mapId = 1;
+    asio::steady_timer grace;  // runs while a player who has not ended is away
+};

@@ -1,0 +1,18 @@
+#pragma once
+#include <chrono>
+#include <cstddef>
+
+// What one client may hold of the server, and the server's own sizes.
+struct ServerLimits {
+    // The client tests a link after 10 s without a frame, so a live client is heard from at least
+    // that often: a link that completes no frame for three such intervals is closed.
+    std::chrono::milliseconds readTimeout{30000};
+    // Output queued for a client that does not read; past it the link is closed.
+    size_t maxQueuedOutput = 1 << 20;
+    // Links open at once; a link past the cap is refused with a failed login and closed.
+    size_t maxSessions = 10000;
+    // Threads that hash passwords and encode saves.
+    unsigned workers = 4;
+    // How long a player who dropped out of a running match keeps the seat for a new login.
+    std::chrono::milliseconds rejoinGrace{30000};
+};

@@ -1,0 +1,103 @@
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "net/RankMessages.h"
+#include "tests/server/ServerFixture.h"
+
+using namespace NetworkFrame;
+
+namespace {
+
+// A server with a half-second read time-out, 64 KiB of output per link and room for three links.
+class ServerLimitsTest : public ServerTest {
+protected:
+    std::vector<std::string> ServerArgs() const override {
+        return {"--read-timeout", "0.5", "--max-output", "65536", "--max-sessions", "3"};
+    }
+};
+
+// One keep-alive round trip: true when the server serves the link.
+bool Served(WireClient& c) {
+    c.Send(ReqKeepAliveMessage{});
+    auto frame = c.NextFrame();
+    return frame && frame->first == ResKeepAliveMessage::kId;
+}
+
+TEST_F(ServerLimitsTest, LinksThatCompleteNoFrameAreClosedByTheReadTimeOut) {
+    WireClient silent(server->port), trickler(server->port);
+    // One byte every 100 ms: the frame would take three times the time-out to arrive.
+    std::vector<uint8_t> frame = trickler.Frame(ReqKeepAliveMessage{});
+    for (uint8_t byte : frame) {
+        trickler.SendRaw({byte});
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(silent.DrainUntilClosed());
+    EXPECT_TRUE(trickler.DrainUntilClosed());
+    EXPECT_TRUE(server->Running());
+}
+
+TEST_F(ServerLimitsTest, AClientThatDoesNotReadIsClosedByTheOutputBound) {
+    WireClient reader(server->port);
+    LoggedInGuest(reader);
+    // A long name makes every rank list about 20 KB.
+    std::string name;
+    for (int i = 0; i < 20000; ++i) name += static_cast<char>('a' + (i * 7919 + i / 26) % 26);
+    ASSERT_EQ(Save(reader, SaveWith(name)), 0);
+
+    WireClient deaf(server->port, /*receiveBuffer*/ 4096);
+    ReqRankListMessage ask;
+    ask.RankType = 1;
+    std::vector<uint8_t> burst;
+    for (int i = 0; i < 400; ++i) {  // 8 MB of answers, far past what the kernel holds
+        auto frame = deaf.Frame(ask);
+        burst.insert(burst.end(), frame.begin(), frame.end());
+    }
+    deaf.SendRaw(burst);
+    EXPECT_TRUE(deaf.DrainUntilClosed());
+    EXPECT_TRUE(Served(reader));
+}
+
+TEST_F(ServerLimitsTest, LinksPastTheCapAreRefusedWithAFailedLoginUntilAPlaceIsFree) {
+    auto first = std::make_unique<WireClient>(server->port);
+    WireClient second(server->port), third(server->port);
+    for (WireClient* c : {first.get(), &second, &third}) ASSERT_TRUE(Served(*c));
+
+    WireClient refused(server->port);
+    auto answer = refused.Expect<ResLoginResultMessage>();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->Result, 1);
+    EXPECT_TRUE(refused.DrainUntilClosed());
+
+    first.reset();
+    bool served = false;
+    for (int attempt = 0; attempt < 200 && !served; ++attempt) {  // until the server has seen the close
+        WireClient next(server->port);
+        served = Served(next);
+        if (!served) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(served);
+    EXPECT_TRUE(Served(second));
+}
+
+// With 64 descriptors, a hundred links run the server out of them; it waits instead of failing,
+// and serves again once the links are gone.
+TEST_F(ServerTest, TheAcceptLoopOutlastsRunningOutOfDescriptors) {
+    ServerProcess tight((dir / "tight").string(), {"--max-sessions", "1000"}, {"prlimit", "--nofile=64", "--"});
+    {
+        std::vector<std::unique_ptr<WireClient>> flood;
+        for (int i = 0; i < 100; ++i) flood.push_back(std::make_unique<WireClient>(tight.port));
+        for (auto& c : flood) c->Send(ReqKeepAliveMessage{});
+        ASSERT_TRUE(Served(*flood.front()));
+    }
+    bool served = false;
+    for (int attempt = 0; attempt < 200 && !served; ++attempt) {
+        WireClient next(tight.port);
+        served = Served(next);
+        if (!served) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(served);
+    EXPECT_TRUE(tight.Running());
+}
+
+}  // namespace
