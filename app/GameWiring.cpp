@@ -14,8 +14,12 @@
 #include "core/LocalSaveMgr.h"
 #include "core/ui/UI_Prompt.h"
 #include "core/ui/UIMgr.h"
+#include "menus/LoginMgr.h"
 #include "menus/MenuComponents.h"
+#include "menus/UI_Test.h"
+#include "net/NetSettings.h"
 #include "net/NetworkHooks.h"
+#include "net/ServerMgr.h"
 #include "net/SaveMessages.h"
 #include "net/TamberNetWork.h"
 
@@ -97,9 +101,15 @@ void StartLevelDirectly(int _level, bool _autoplay) {
     LevelLauncher::Start(_level, _autoplay);
 }
 
+void BuildMenuObjects() {
+    GameObject::Create("LoginMgr")->AddComponent<LoginMgr>();
+    if (DiruRori::UIMgr* ui = DiruRori::UIMgr::Instance()) UI_Test::Place(ui->gameObject());
+}
+
 void ConnectGameServices() {
-    ConnectBoardServices();
     MenuComponents::Registered();
+    ServerMgr::isTestServer = NetSettings::Get().testServer;
+    ConnectBoardServices();
     // A committed save goes to the server as the very text that was stored.
     LocalSaveMgr::savePlayerData = [](const std::string& text) {
         auto hub = TamberNetWork::Instance();
@@ -118,4 +128,6 @@ void ConnectGameServices() {
     NetworkHooks::prompt = [](const std::string& text) {
         if (DiruRori::UIMgr::Instance()) UI_Prompt::Create(text);
     };
+    NetworkHooks::logout = [] { LoginMgr::Logout(); };
+    LocalSaveMgr::ignoreLack = [] { return UI_Test::ignoreLack; };
 }

@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
         SceneManager::RegisterScene(FirstScene::kName, [](Scene& scene) {
             FirstScene::Build(scene);
             NetworkScene::CreateObjects();
+            BuildMenuObjects();
         });
         SceneManager::LoadScene(FirstScene::kName);
     }

@@ -99,8 +99,7 @@ void LocalSaveMgr::LackReaction(int p_goodsID, int p_lackTip) {
     }
     const Goods_Config* goods = ConfigLoadMgr::goodsConfigMgr.GetData(p_goodsID);
     std::string name = goods ? WordStork::GetWord(goods->nameId) : std::to_string(p_goodsID);
-    std::string text = WordStork::GetWord(kLackWordId);
-    for (size_t at = 0; (at = text.find("{0}", at)) != std::string::npos; at += name.size()) text.replace(at, 3, name);
+    std::string text = WordStork::Format(WordStork::GetWord(kLackWordId), name);
     if (DiruRori::UIMgr::Instance()) UI_Prompt::Create(text);
 }
 

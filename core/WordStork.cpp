@@ -14,13 +14,17 @@ std::string WordStork::GetWord(int p_id) {
     return {};
 }
 
+std::string WordStork::Format(std::string p_text, const std::string& p_param) {
+    for (size_t at = 0; (at = p_text.find("{0}", at)) != std::string::npos; at += p_param.size())
+        p_text.replace(at, 3, p_param);
+    return p_text;
+}
+
 void WordStork::Awake() { _text = GetComponent<Text>(); }
 
 void WordStork::UpdateString() {
     std::string text = GetWord(id);
-    if (!paramText.empty())
-        for (size_t at = 0; (at = text.find("{0}", at)) != std::string::npos; at += paramText.size())
-            text.replace(at, 3, paramText);
+    if (!paramText.empty()) text = Format(text, paramText);
     if (Text* target = _text.Get()) target->SetText(text);
 }
 

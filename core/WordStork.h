@@ -17,6 +17,9 @@ public:
     // The English text of the word, or the empty text (and the log line "unfind id ...") when the
     // text table lacks the id.
     static std::string GetWord(int p_id);
+    // The text with every "{0}" replaced by the parameter.
+    static std::string Format(std::string p_text, const std::string& p_param);
+    static std::string Format(const std::string& p_text, int p_param) { return Format(p_text, std::to_string(p_param)); }
     static Language language() { return Language::English; }
 
     // Shows the word, with "{0}" replaced by paramText when that is set.

@@ -2,11 +2,37 @@
 
 #include "engine/resources/ComponentRegistry.h"
 #include "menus/GoodsAnimation.h"
+#include "menus/LoginMgr.h"
+#include "menus/LoopMoveBg.h"
+#include "menus/NightAndDay.h"
 #include "menus/UIPart_goods.h"
+#include "menus/UIPart_taskLong.h"
+#include "menus/UIPart_taskShort.h"
+#include "menus/UITask.h"
+#include "menus/UI_Cartoon.h"
 #include "menus/UI_GoodsPrompt.h"
+#include "menus/UI_Login.h"
+#include "menus/UI_Logo.h"
+#include "menus/UI_Main.h"
+#include "menus/UI_NameSet.h"
+#include "menus/UI_Notice.h"
+#include "menus/UI_Set.h"
 
 REGISTER_COMPONENT(GoodsAnimation);
 REGISTER_COMPONENT(UIPart_goods);
 REGISTER_COMPONENT(UI_GoodsPrompt);
+REGISTER_COMPONENT(LoginMgr);
+REGISTER_COMPONENT(LoopMoveBg);
+REGISTER_COMPONENT(NightAndDay);
+REGISTER_COMPONENT(UIPart_taskLong);
+REGISTER_COMPONENT(UIPart_taskShort);
+REGISTER_COMPONENT(UITask);
+REGISTER_COMPONENT(UI_Cartoon);
+REGISTER_COMPONENT(UI_Login);
+REGISTER_COMPONENT(UI_Logo);
+REGISTER_COMPONENT(UI_Main);
+REGISTER_COMPONENT(UI_NameSet);
+REGISTER_COMPONENT(UI_Notice);
+REGISTER_COMPONENT(UI_Set);
 
 bool MenuComponents::Registered() { return true; }

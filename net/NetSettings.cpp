@@ -23,6 +23,7 @@ NetSettings NetSettings::Load(const std::string& path) {
         s.gameHttpServer = j.value("gameHttpServer", s.gameHttpServer);
         s.serverCompressMinBytes = j.value("serverCompressMinBytes", s.serverCompressMinBytes);
         s.serverEncrypt = j.value("serverEncrypt", s.serverEncrypt);
+        s.testServer = j.value("testServer", s.testServer);
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error("bad network settings " + path + ": " + e.what());
     }

@@ -11,6 +11,8 @@ struct NetSettings {
     std::string gameHttpServer = "http://127.0.0.1:7002/VornServer/";
     int serverCompressMinBytes = 0;  // the server compresses bodies of at least this size; 0 never
     bool serverEncrypt = false;      // the server enciphers every body
+    // The game talks to a test server: logging stays on, the version says so, the debug panel shows.
+    bool testServer = false;
 
     std::vector<uint8_t> KeyBytes() const { return {encryptionKey.begin(), encryptionKey.end()}; }
 

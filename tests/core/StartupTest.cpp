@@ -156,11 +156,15 @@ TEST_F(StartupTest, QueuedTutorialsStartAfterTheOpenOverlayCloses) {
 TEST_F(StartupTest, PauseNoticeGoesToTheDebugPanel) {
     Boot();
     Engine::SendApplicationPause(true);  // no debug panel: nothing
-    UI_Test* panel = GameObject::Create("UI_Test")->AddComponent<UI_Test>();
+    EXPECT_EQ(UI_Test::Place(ui()->gameObject()), nullptr);  // not a test server: no panel
+    ServerMgr::isTestServer = true;
+    UI_Test* panel = UI_Test::Place(ui()->gameObject());
+    ASSERT_NE(panel, nullptr);
+    Step(1);
     Engine::SendApplicationPause(true);
     Engine::SendApplicationPause(false);
-    EXPECT_NE(panel->logText.find("暂停测试：True\n"), std::string::npos);
-    EXPECT_NE(panel->logText.find("暂停测试：False\n"), std::string::npos);
+    EXPECT_NE(panel->logStr.find("暂停测试：True\n"), std::string::npos);
+    EXPECT_NE(panel->logStr.find("暂停测试：False\n"), std::string::npos);
 }
 
 TEST_F(StartupTest, SpriteFitScaleFollowsTheLimitsAndTheScaleType) {

@@ -1,0 +1,256 @@
+#include "menus/UI_Main.h"
+
+#include <algorithm>
+
+#include "core/AudioMgr.h"
+#include "core/ConfigLoadMgr.h"
+#include "core/Global.h"
+#include "core/LocalSaveMgr.h"
+#include "core/TalkingDataMgr.h"
+#include "core/WordStork.h"
+#include "core/ui/UIMgr.h"
+#include "core/ui/UI_Prompt.h"
+#include "core/ui/UI_Tips.h"
+#include "engine/ui/Image.h"
+#include "level/UI_Teach.h"
+#include "menus/MenuCounters.h"
+#include "menus/NightAndDay.h"
+#include "menus/UI_Set.h"
+
+using DiruRori::Global;
+using DiruRori::UIMgr;
+using DiruRori::UIModule;
+
+namespace {
+constexpr int kDiamond = 1015;
+constexpr int kCoin = 1001;
+constexpr int kDayFrom = 7;    // first hour of the day sky
+constexpr int kNightFrom = 18;  // first hour of the night sky
+constexpr int kTipWords[] = {10004, 10006, 10008, 10010, 10013};
+constexpr int kLockedWord = 10118;
+constexpr int kComingSoonWord = 10040;
+constexpr float kMusicVolume = 0.6f;
+
+void PlaySound(const char* p_name) {
+    if (AudioMgr* audio = AudioMgr::Instance()) audio->Play(p_name);
+}
+
+void SetShown(E& p_handle, bool p_shown) {
+    if (GameObject* go = p_handle.gObject.Get()) go->SetActive(p_shown);
+}
+
+bool Shown(E& p_handle) {
+    GameObject* go = p_handle.gObject.Get();
+    return go && go->activeSelf();
+}
+
+constexpr int kLeft = 0;
+constexpr int kRight = 1;
+
+// A dialogue step of speaker 1 (the pilot) or 2 (Nova), lifting `p_button` when given.
+TeachInfo Say(int p_roleId, int p_side, const char* p_voice, int p_wordId, GameObject* p_button = nullptr) {
+    TeachInfo step;
+    step.roleId = p_roleId;
+    step.rolePosIndex = p_side;
+    step.voice = p_voice;
+    step.text = WordStork::GetWord(p_wordId);
+    step.button = p_button;
+    return step;
+}
+
+// A step without a dialogue box that only lifts and points at `p_button`.
+TeachInfo Lift(GameObject* p_button) {
+    TeachInfo step;
+    step.button = p_button;
+    return step;
+}
+
+bool Finished(int p_teachId) {
+    const std::vector<int>& done = LocalSaveMgr::accountDat->finishedTeach;
+    return std::find(done.begin(), done.end(), p_teachId) != done.end();
+}
+}  // namespace
+
+int UI_Main::SkyAt(const DateTime& p_localTime) {
+    int hour = p_localTime.Hour();
+    return hour < kDayFrom || hour >= kNightFrom ? NightAndDay::kNight : NightAndDay::kDay;
+}
+
+bool UI_Main::HasFeature(int p_feature) {
+    const std::vector<int>& active = LocalSaveMgr::accountDat->functionActive;
+    return std::find(active.begin(), active.end(), p_feature) != active.end();
+}
+
+void UI_Main::Start() {
+    set.eButton()->onClick.AddListener([this] { BtSetCallback(); });
+    notice.eButton()->onClick.AddListener([this] { BtNoticeCallback(); });
+    start.eButton()->onClick.AddListener([this] { BtStartCallback(); });
+    store.eButton()->onClick.AddListener([this] { BtStoreCallback(); });
+    rocket01.eButton()->onClick.AddListener([this] { BtRocket01Callback(); });
+    rocket02.eButton()->onClick.AddListener([this] { BtRocket02Callback(); });
+    rocket03.eButton()->onClick.AddListener([this] { BtRocket03Callback(); });
+    rocket04.eButton()->onClick.AddListener([this] { BtRocket04Callback(); });
+    rocket05.eButton()->onClick.AddListener([this] { BtRocket05Callback(); });
+    E* tips[] = {&tip_rocket1, &tip_rocket2, &tip_rocket3, &tip_rocket4, &tip_rocket5};
+    for (int i = 0; i < 5; ++i) tips[i]->eButton()->onClick.AddListener([this, i] { BtTipCallback(i + 1); });
+    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("bgm_1", kMusicVolume);
+    SetShown(videoImage, false);
+    SetShown(door, false);
+    Global* global = Global::Instance();
+    if (global && global->playRocketAnimation) StartCoroutine(PlayRocketAnimation());
+    else SetShown(video, false);
+}
+
+void UI_Main::Refresh() {
+    if (!LocalSaveMgr::accountDat) return;
+    if (NightAndDay* daylight = sky.Get<NightAndDay>()) daylight->Switch(SkyAt(DateTime::Now()));
+    MenuCounters::ShowHeroHp(heroHp);
+    MenuCounters::ShowGoodsCount(diamond, kDiamond);
+    MenuCounters::ShowGoodsCount(vornCoin, kCoin);
+    RefreshLocks();
+    TeachCheck();
+    const bool repair = LocalSaveMgr::EquipmentTip(-1);
+    SetShown(rocket4RedPoint, repair);
+    SetShown(rocket4Dialog, repair);
+    const bool hurt = !LocalSaveMgr::IsHeroHpEnough(-1);
+    SetShown(rocket2RedPoint, hurt);
+    SetShown(rocket2Dialog, hurt);
+}
+
+void UI_Main::RefreshLocks() {
+    const bool match = HasFeature(kFeatureMatch);
+    SetShown(lock_rocket1, !match);
+    SetShown(rocket1_icon, match);
+    SetShown(logo_rocket1, match);
+    for (E* open : {&lock_rocket2, &lock_rocket3}) SetShown(*open, false);
+    for (E* shown : {&rocket2_icon1, &rocket2_icon2, &logo_rocket2, &rocket3_icon1, &rocket3_icon2, &logo_rocket3})
+        SetShown(*shown, true);
+    const bool workshop = HasFeature(kFeatureWorkshop) || HasFeature(kFeatureWorkshopToo);
+    SetShown(lock_rocket4, !workshop);
+    SetShown(rocket4_icon, workshop);
+    SetShown(logo_rocket4, workshop);
+    SetShown(lock_rocket5, true);
+    SetShown(rocket5_icon, false);
+    SetShown(logo_rocket5, false);
+    SetShown(store, true);
+}
+
+void UI_Main::EnableTeachOnce(int p_teachId, const std::vector<TeachInfo>& p_steps) {
+    if (UI_Teach* open = UI_Teach::Instance(); open && open->teachSaveID == p_teachId) return;
+    if (Global* global = Global::Instance())
+        for (const TeachQueue& waiting : global->teachCache)
+            if (waiting.teachSaveID == p_teachId) return;
+    UI_Teach::EnableTeach(p_teachId, p_steps);
+}
+
+void UI_Main::TeachCheck() {
+    Global* global = Global::Instance();
+    if (global && global->playRocketAnimation) return;
+    if (!Finished(101)) {
+        struct Line {
+            int roleId, side;
+            const char* voice;
+        };
+        static constexpr Line kLines[] = {{1, kLeft, "pilot01"}, {2, kRight, "nova1"}, {1, kLeft, "pilot02"},
+                                          {2, kRight, "nova2"},  {1, kLeft, "pilot03"}, {2, kRight, "nova3"},
+                                          {1, kLeft, "pilot04"}, {1, kLeft, "pilot05"}};
+        std::vector<TeachInfo> steps;
+        for (int i = 0; i < 8; ++i) steps.push_back(Say(kLines[i].roleId, kLines[i].side, kLines[i].voice, 8001 + i));
+        for (int i = 0; i < 7; ++i) steps[i].skip = true;
+        steps[7].button = start.gObject;
+        EnableTeachOnce(101, steps);
+    }
+    if (HasFeature(kFeatureWorkshop)) {
+        if (UI_Teach::nextTeachTag == 1031) {
+            EnableTeachOnce(103, {Say(1, kLeft, "pilot27", 8030), Lift(rocket04.gObject.Get())});
+            UI_Teach::nextTeachTag = 1032;
+        } else if (UI_Teach::nextTeachTag == 1033) {
+            EnableTeachOnce(103, {Lift(start.gObject.Get())});
+            UI_Teach::nextTeachTag = 1034;
+        }
+    }
+    if (HasFeature(kFeatureClinic) && UI_Teach::nextTeachTag == 1041) {
+        EnableTeachOnce(104, {Say(1, kLeft, "", 8052, rocket02.gObject.Get())});
+        UI_Teach::nextTeachTag = 1042;
+    }
+    if (HasFeature(kFeatureMatch) && UI_Teach::nextTeachTag == 1051) {
+        EnableTeachOnce(105, {Say(1, kLeft, "", 8063, rocket01.gObject.Get())});
+        UI_Teach::nextTeachTag = 1052;
+    }
+}
+
+Routine UI_Main::PlayRocketAnimation() {
+    SetShown(objsAnimationMask2, false);
+    SetShown(video, true);
+    VideoPlayer* film = video.eVideoPlayer();
+    if (film) {
+        film->Play();
+        co_await WaitUntil{[film = Ref<VideoPlayer>(film)] { return !film || film->isPrepared(); }};
+    }
+    co_await NextFrame{};
+    PlaySound("Rocket_landing");
+    SetShown(videoImage, true);
+    if (RectTransform* content = Scroll.eScrollRect() ? Scroll.eScrollRect()->content() : nullptr)
+        content->SetAnchoredPosition({0, 452});
+    co_await WaitForSeconds{4.3f};
+    SetSigns(false);
+    SetShown(videoImage, false);
+    SetShown(video, false);
+    SetShown(door, true);
+    PlaySound("Rocket_opening");
+    co_await WaitForSeconds{2};
+    SetSigns(true);
+    SetShown(door, false);
+    SetShown(objsAnimationMask2, true);
+    if (Global* global = Global::Instance()) global->playRocketAnimation = false;
+    Refresh();
+}
+
+void UI_Main::SetSigns(bool p_shown) {
+    for (E* sign : {&logo_rocket1, &logo_rocket2, &logo_rocket3, &logo_rocket4, &logo_rocket5}) SetShown(*sign, p_shown);
+}
+
+void UI_Main::BtSetCallback() { UI_Set::Create(0); }
+
+void UI_Main::BtNoticeCallback() { UIMgr::Instance()->UICreate("UIPrefabs/UI_Notice", false); }
+
+void UI_Main::BtStartCallback() {
+    TalkingDataMgr::FinishGuide(10002);
+    UIMgr::Instance()->UICreate(UIModule::UIMap, true, {path_prefab});
+}
+
+void UI_Main::BtStoreCallback() { UIMgr::Instance()->UICreate("UIPrefabs/UI_Store", true); }
+
+void UI_Main::BtRocket01Callback() {
+    if (Shown(lock_rocket1)) {
+        UI_Prompt::Create(WordStork::Format(WordStork::GetWord(kLockedWord), kMatchUnlockLevel));
+        return;
+    }
+    UIMgr::Instance()->UICreate(UIModule::UI_PVP1V1Main, true, {path_prefab});
+}
+
+void UI_Main::BtRocket02Callback() { UIMgr::Instance()->UICreate("UIPrefabs/UI_Treatment", false); }
+
+void UI_Main::BtRocket03Callback() { UIMgr::Instance()->UICreate("UIPrefabs/UI_Hero", false); }
+
+void UI_Main::BtRocket04Callback() {
+    if (Shown(lock_rocket4)) {
+        UI_Prompt::Create(WordStork::Format(WordStork::GetWord(kLockedWord), kWorkshopUnlockLevel));
+        return;
+    }
+    UIMgr::Instance()->UICreate("UIPrefabs/UI_Equip", false);
+}
+
+void UI_Main::BtRocket05Callback() {
+    if (Shown(lock_rocket5)) {
+        UI_Prompt::Create(WordStork::GetWord(kComingSoonWord));
+        return;
+    }
+    UIMgr::Instance()->UICreate("UIPrefabs/UI_Task", false);
+}
+
+void UI_Main::BtTipCallback(int p_index) {
+    if (p_index < 1 || p_index > 5) return;
+    E* buildings[] = {&rocket01, &rocket02, &rocket03, &rocket04, &rocket05};
+    UI_Tips::Create(WordStork::GetWord(kTipWords[p_index - 1]), buildings[p_index - 1]->gObject->transform()->position());
+}

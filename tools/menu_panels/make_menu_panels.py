@@ -1,0 +1,493 @@
+#!/usr/bin/env python3
+"""Writes the panel templates of the menus (resources/UIPrefabs/UI_*.json): title, notice, login,
+intro comic, hub, settings, rename, debug and task panels with the task cells. Rerun it, then
+tools/uibind/uibind.py on the written files, after changing a layout.
+
+The canvas is 1080 x 1920; positions are anchored positions from the parent's centre unless a
+node stretches."""
+import json
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+OUT = os.path.join(ROOT, "resources", "UIPrefabs")
+
+INK, CREAM, NAVY, WHITE = "#2B2D42", "#FFF4E0", "#1D2D50", "#FFFFFF"
+SHADE = "#00000055"
+
+
+# ---- nodes --------------------------------------------------------------------------------------
+def rect(pos=(0, 0), size=(100, 100), anchor=None, pivot=None):
+    r = {"type": "RectTransform", "anchoredPosition": list(pos), "sizeDelta": list(size)}
+    if anchor:
+        r["anchorMin"], r["anchorMax"] = list(anchor[0]), list(anchor[1])
+    if pivot:
+        r["pivot"] = list(pivot)
+    return r
+
+
+def stretch(inset=(0, 0), pos=(0, 0)):
+    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": list(inset),
+            "anchoredPosition": list(pos)}
+
+
+def node(name, transform, comps=(), children=(), bind=None, active=True, bind_name=None, **extra):
+    n = {"name": name, "transform": transform}
+    if not active:
+        n["active"] = False
+    if comps:
+        n["components"] = list(comps)
+    if children:
+        n["children"] = list(children)
+    if bind:
+        n["bind"] = bind
+    if bind_name:
+        n["bindName"] = bind_name
+    n.update(extra)
+    return n
+
+
+def img(sprite, color=None, sliced=False, ray=False, **k):
+    c = {"type": "Image", "sprite": sprite, "raycastTarget": ray}
+    if color:
+        c["color"] = color
+    if sliced:
+        c["imageType"] = "Sliced"
+    c.update(k)
+    return c
+
+
+def txt(text, size, color=INK, align="MiddleCenter", **k):
+    c = {"type": "Text", "text": text, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}
+    c.update(k)
+    return c
+
+
+def outline(color=NAVY, d=3):
+    return {"type": "Outline", "effectColor": color, "effectDistance": [d, -d]}
+
+
+def shadow(color=SHADE, d=4):
+    return {"type": "Shadow", "effectColor": color, "effectDistance": [0, -d]}
+
+
+def gradient(top, bottom):
+    return {"type": "Gradient", "topColor": top, "bottomColor": bottom}
+
+
+def label(name, text, size, color=WHITE, pos=(0, 0), box=(600, 100), align="MiddleCenter", effects=None, **k):
+    return node(name, rect(pos, box), [txt(text, size, color, align)] + (effects if effects is not None else [outline()]), **k)
+
+
+def button(name, text, pos, size=(560, 140), sprite="button_orange", font=50, bind="E", children=(), **k):
+    kids = [node(name + "Text", stretch((-30, 0), (0, 5)), [txt(text, font, WHITE), shadow()])] if text else []
+    return node(name, rect(pos, size), [img(sprite, sliced=True, ray=True), {"type": "Button"}],
+                kids + list(children), bind=bind, **k)
+
+
+def icon_button(name, sprite, pos, size=(120, 120), bind="E", **k):
+    return node(name, rect(pos, size), [img(sprite, ray=True), {"type": "Button"}], bind=bind, **k)
+
+
+def backdrop(color="#1D2D50B0"):
+    return img("white", color, ray=True)
+
+
+def window(name, size, children, pos=(0, 0), bind="E", sprite="panel"):
+    return node(name, rect(pos, size), [img(sprite, sliced=True, ray=True)], children, bind=bind)
+
+
+def title_ribbon(text, y, width=620):
+    return node("title", rect((0, y), (width, 130)), [img("button", sliced=True)],
+                [node("titleText", stretch((-20, 0), (0, 6)), [txt(text, 56, WHITE), outline(NAVY, 3)])])
+
+
+def input_field(name, placeholder, pos, password=False, bind_name=None):
+    comps = [img("input_bg", sliced=True, ray=True),
+             {"type": "InputField", "textComponent": "./Text", "placeholder": "./Placeholder", "characterLimit": 64,
+              "contentType": "Password" if password else "Standard"}]
+    return node(name, rect(pos, (700, 120)), comps,
+                [node("Placeholder", stretch((-60, 0)), [txt(placeholder, 42, "#9AA0B2", "MiddleLeft")]),
+                 node("Text", stretch((-60, 0)), [txt("", 44, INK, "MiddleLeft")])],
+                bind="E", bind_name=bind_name)
+
+
+def toggle(name, text, pos, on=True):
+    return node(name, rect(pos, (700, 120)), [img("white", "#00000000", ray=True),
+                                              {"type": "Toggle", "isOn": on, "graphic": "./box/check"}],
+                [label("label", text, 50, INK, (-90, 0), (500, 100), "MiddleLeft", effects=[]),
+                 node("box", rect((270, 0), (110, 110)), [img("toggle_bg")],
+                      [node("check", rect((0, 0), (90, 90)), [img("checkmark")])])], bind="E")
+
+
+def goods_widget(name, sprite, pos, bind="E", width=300):
+    return node(name, rect(pos, (width, 96)), [img("panel_dark", "#FFFFFFDD", sliced=True)],
+                [node("icon", rect((-width / 2 + 44, 2), (92, 92)), [img(sprite)]),
+                 label("num", "0", 46, WHITE, (30, 0), (width - 110, 90), "MiddleCenter")], bind=bind)
+
+
+def hp_widget(name, pos, bind="E"):
+    return node(name, rect(pos, (360, 90)), [img("panel_dark", "#FFFFFFDD", sliced=True)],
+                [node("icon", rect((-140, 2), (80, 80)), [img("icon_heart")]),
+                 node("bar", rect((20, -20), (210, 22)), [img("bar_bg", sliced=True)],
+                      [node("fill", stretch((-6, -6)), [img("bar_fill", "#EF476F", imageType="Filled", fillMethod="Horizontal",
+                                                            fillAmount=1)])]),
+                 label("value", "0/0", 36, WHITE, (20, 14), (220, 50))], bind=bind)
+
+
+def panel(name, comps, children, **extra):
+    t = {"name": name, "bindingDir": "menus", "transform": stretch(), "components": comps, "children": children}
+    t.update(extra)
+    return t
+
+
+PATH_PROPS = ("graphic", "group", "textComponent", "placeholder", "content", "viewport")
+
+
+def resolve(n, path=""):
+    """Template paths are read from the root: "./x" (below this node) and ".." (its parent) become so."""
+    for c in n.get("components", []):
+        for key in PATH_PROPS:
+            v = c.get(key)
+            if isinstance(v, str) and v.startswith("./"):
+                c[key] = (path + "/" if path else "") + v[2:]
+            elif v == "..":
+                c[key] = path.rsplit("/", 1)[0] if "/" in path else ""
+    for ch in n.get("children", []):
+        resolve(ch, (path + "/" if path else "") + ch["name"])
+
+
+def write(t):
+    resolve(t)
+    path = os.path.join(OUT, t["name"] + ".json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(t, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+    return path
+
+
+# ---- title ----------------------------------------------------------------------------------------
+def logo():
+    sky = node("sky", stretch(), [img("white"), gradient("#3A86FF", "#9BE7FF")])
+    hills = node("hills", rect((0, -560), (1080, 800)), [img("hub_hills")])
+    hero = node("hero", rect((0, -240), (420, 420)), [img("hero_3001")])
+    title = node("logoTitle", rect((0, 440), (980, 420)), [img("logo_title")])
+    tap = node("tapToStart", rect((0, -620), (800, 110)), [txt("Tap to start", 60, WHITE), outline(NAVY, 4),
+                                                           {"type": "UIScaleAnimation"}])
+    version = node("version", rect((-30, 30), (500, 60), ((1, 0), (1, 0)), (1, 0)),
+                   [txt("", 34, WHITE, "LowerRight"), outline(NAVY, 2)], bind="E")
+    return panel("UI_Logo", [img("white", "#00000000", ray=True), {"type": "UI_Logo"}],
+                 [sky, node("sun", rect((330, 720), (240, 240)), [img("hub_sun")]),
+                  node("clouds", rect((0, 160), (1080, 300)), [{"type": "LoopMoveBg", "moveSpeed": [-40, 0, 0]}],
+                       [node("cloud%d" % i, rect((0, 0), (1070, 300)), [img("hub_clouds")]) for i in range(3)]),
+                  hills, hero, title, tap, version])
+
+
+# ---- notice ---------------------------------------------------------------------------------------
+def notice():
+    win = window("window", (920, 1240), [
+        title_ribbon("Notice", 610),
+        node("board", rect((0, -30), (800, 1020)), [img("panel_dark", "#FFFFFF18", sliced=True)]),
+        node("notice", rect((0, -30), (740, 960)),
+             [txt("Welcome to Herolink!", 44, INK, "UpperLeft", lineSpacing=1.2)], bind="E"),
+        icon_button("esc", "icon_close", (420, 580), (130, 130)),
+    ])
+    return panel("UI_Notice", [backdrop(), {"type": "UI_Notice"}], [win])
+
+
+# ---- login ----------------------------------------------------------------------------------------
+def login():
+    main = window("window_main", (900, 880), [
+        title_ribbon("Welcome, hero", 430, 680),
+        label("hint", "Choose how to play", 44, INK, (0, 260), (760, 80), effects=[]),
+        button("zemboLogin", "Log in", (0, 110), (640, 150), "button"),
+        button("zemboRegist", "Create account", (0, -70), (640, 150), "button_orange"),
+        button("tourist", "Play as guest", (0, -250), (640, 150), "button_grey"),
+    ], pos=(0, -300))
+    regist = window("window_regist", (900, 1000), [
+        title_ribbon("Create account", 490, 700),
+        node("inputs", rect((0, 120), (760, 480)), [], [
+            input_field("input1", "Account", (0, 170), bind_name="email_regist"),
+            input_field("input2", "Password", (0, 20), True, bind_name="password_regist"),
+            input_field("input3", "Repeat password", (0, -130), True, bind_name="password2_regist"),
+        ]),
+        button("registAndLogin", "Create and log in", (0, -230), (640, 150)),
+        button("registBack", "Back", (0, -400), (400, 120), "button_grey", 44),
+    ], pos=(0, -300))
+    login_win = window("window_login", (900, 880), [
+        title_ribbon("Log in", 430),
+        node("inputs", rect((0, 140), (760, 330)), [], [
+            input_field("input1", "Account", (0, 80), bind_name="email_login"),
+            input_field("input2", "Password", (0, -70), True, bind_name="password__login"),
+        ]),
+        button("login", "Log in", (0, -140), (640, 150), "button"),
+        button("loginBack", "Back", (0, -320), (400, 120), "button_grey", 44),
+    ], pos=(0, -300))
+    return panel("UI_Login", [img("white", "#1D2D5060", ray=True), {"type": "UI_Login"}], [main, regist, login_win])
+
+
+# ---- comic ----------------------------------------------------------------------------------------
+CAPTIONS = [
+    "The valley of Herolink lived in peace...",
+    "...until the Vorn swarm came over the hills.",
+    "Village after village fell dark.",
+    "Pilot: \"Nova, do you read me? We need a hero!\"",
+    "Nova: \"On my way. Hold on, everyone!\"",
+]
+
+
+def cartoon():
+    frames = []
+    for i in range(5):
+        frames.append(node("cartoon%d" % (i + 1), stretch(), [img("cartoon_%d" % (i + 1), ray=False)], [
+            node("caption", rect((0, 110), (1000, 170), ((0.5, 0), (0.5, 0))), [img("panel_dark", "#FFFFFFE0", sliced=True)],
+                 [node("captionText", stretch((-60, 0)), [txt(CAPTIONS[i], 46, WHITE), outline(NAVY, 2)])]),
+        ], bind="E"))
+    skip = node("skip", rect((-40, -60), (240, 100), ((1, 1), (1, 1)), (1, 1)), [img("panel_dark", sliced=True, ray=True)],
+                [node("skipText", stretch(), [txt("Skip >>", 44, WHITE), shadow()])], bind="E")
+    cont = node("cont", rect((0, 330), (560, 150), ((0.5, 0), (0.5, 0))), [img("button_orange", sliced=True, ray=True)],
+                [node("contText", stretch((0, 0), (0, 5)), [txt("Continue", 56, WHITE), shadow()]),
+                 ], bind="E", active=False)
+    return panel("UI_Cartoon", [img("white", "#101828", ray=True), {"type": "UI_Cartoon"}], frames + [skip, cont])
+
+
+# ---- hub ------------------------------------------------------------------------------------------
+BUILDINGS = [  # name, sprite, x, sign text, icons
+    ("rocket01", "hub_arena", 300, "Arena", ["rocket1_icon"]),
+    ("rocket02", "hub_clinic", 780, "Clinic", ["rocket2_icon1", "rocket2_icon2"]),
+    ("rocket03", "hub_heroes", 1260, "Heroes", ["rocket3_icon1", "rocket3_icon2"]),
+    ("rocket04", "hub_workshop", 1740, "Workshop", ["rocket4_icon"]),
+    ("rocket05", "hub_tasks", 2220, "Tasks", ["rocket5_icon"]),
+]
+ICON_SPRITES = {"rocket1_icon": "menu_pvp", "rocket2_icon1": "icon_heart", "rocket2_icon2": "icon_heart",
+                "rocket3_icon1": "menu_hero", "rocket3_icon2": "icon_star", "rocket4_icon": "menu_equip",
+                "rocket5_icon": "menu_task"}
+CONTENT_W = 2520
+GROUND_Y = -380  # the street line, from the content's centre
+
+
+def building(i, name, sprite, x, sign, icons):
+    n = i + 1
+    kids = []
+    for k, ic in enumerate(icons):
+        kids.append(node(ic, rect((-60 + 120 * k if len(icons) > 1 else 0, 40), (96, 96)), [img(ICON_SPRITES[ic])], bind="E"))
+    sign_kids = [label("signText", sign, 42, WHITE, (-14, 4), (220, 70), effects=[outline("#5A3414", 2)]),
+                 icon_button("tip_rocket%d" % n, "icon_question", (108, 0), (64, 64))]
+    if n == 2:
+        sign_kids += [node("rocket2RedPoint", rect((-130, 40), (56, 56)), [img("red_point")], bind="E"),
+                      node("rocket2Dialog", rect((-40, 130), (260, 110)), [img("hub_bubble")],
+                           [label("dialogText", "Heal me!", 36, INK, (0, 8), (220, 60), effects=[])], bind="E")]
+    if n == 4:
+        sign_kids += [node("rocket4RedPoint", rect((-130, 40), (56, 56)), [img("red_point")], bind="E"),
+                      node("rocket4Dialog", rect((-40, 130), (260, 110)), [img("hub_bubble")],
+                           [label("dialogText", "New gear!", 36, INK, (0, 8), (220, 60), effects=[])], bind="E")]
+    kids.append(node("logo_rocket%d" % n, rect((0, 250), (300, 90)), [img("hub_sign")], sign_kids, bind="E"))
+    return node(name, rect((x - CONTENT_W / 2, GROUND_Y + 210), (400, 440)),
+                [img(sprite, ray=True), {"type": "Button"}], kids, bind="E")
+
+
+def lock(i, x):
+    return node("lock_rocket%d" % (i + 1), rect((x - CONTENT_W / 2, GROUND_Y + 200), (380, 420)),
+                [img("hub_lock_veil")], [node("lockIcon", rect((0, 20), (150, 150)), [img("icon_lock")]),
+                                         label("lockText", "Locked", 44, WHITE, (0, -90), (300, 70))], bind="E")
+
+
+def hub():
+    day = node("day", stretch(), [img("white"), gradient("#49A6FF", "#BDEBFF")], [
+        node("sun", rect((340, 760), (220, 220)), [img("hub_sun")]),
+        node("clouds", rect((0, 560), (1080, 300)), [{"type": "LoopMoveBg", "moveSpeed": [-25, 0, 0]}],
+             [node("cloud%d" % i, rect((0, 0), (1070, 300)), [img("hub_clouds")]) for i in range(3)]),
+    ])
+    night = node("night", stretch(), [img("white"), gradient("#0B1533", "#3B3F7A")], [
+        node("stars", stretch(), [img("hub_stars")]),
+        node("moon", rect((-320, 740), (200, 200)), [img("hub_moon")]),
+    ], active=False)
+    sky = node("sky", stretch(), [{"type": "NightAndDay", "ObjDay": "sky/day", "ObjNight": "sky/night"}], [day, night],
+               bind="E")
+    content_kids = [
+        node("hillsFar", rect((0, GROUND_Y + 260), (CONTENT_W, 520)), [img("hub_hills", "#FFFFFFCC")]),
+        node("street", rect((0, GROUND_Y - 330), (CONTENT_W, 700)), [img("white"), gradient("#7BD389", "#3E9E5A")]),
+        node("road", rect((0, GROUND_Y - 90), (CONTENT_W, 110)), [img("white", "#E3BF86")]),
+        node("roadEdge", rect((0, GROUND_Y - 30), (CONTENT_W, 12)), [img("white", "#C9A46A")]),
+    ]
+    for k, x in enumerate([60, 540, 1020, 1500, 1980, 2460]):
+        content_kids.append(node("tree%d" % k, rect((x - CONTENT_W / 2, GROUND_Y + 70), (150, 220)), [img("hub_tree")]))
+    for i, b in enumerate(BUILDINGS):
+        content_kids.append(building(i, *b))
+    for i, b in enumerate(BUILDINGS):
+        content_kids.append(lock(i, b[2]))
+    content_kids.append(node("door", rect((0 - CONTENT_W / 2 + 1260, GROUND_Y + 260), (420, 560)), [img("hub_rocket_open")],
+                             bind="E"))
+    content_kids.append(hp_widget("heroHp", (1260 - CONTENT_W / 2, GROUND_Y - 130)))
+    content = node("Content", rect((0, 0), (CONTENT_W, 1920), ((0, 0.5), (0, 0.5)), (0, 0.5)), [], content_kids)
+    scroll = node("Scroll", stretch(), [{"type": "ScrollRect", "content": "./Viewport/Content", "viewport": "./Viewport",
+                                         "horizontal": True, "vertical": False, "movementType": "Clamped"},
+                                        img("white", "#00000000", ray=True)],
+                  [node("Viewport", stretch(), [{"type": "RectMask2D"}], [content])], bind="E")
+    video = node("video", stretch(), [{"type": "VideoPlayer", "clip": "Video/rocket_landing"}], bind="E")
+    video_image = node("videoImage", stretch(), [img("white"), ], bind="E")
+    top = node("topBar", rect((0, -90), (1080, 180), ((0.5, 1), (0.5, 1))), [img("white", "#1D2D5066")])
+    objs = node("objsAnimationMask2", stretch(), [], [
+        top,
+        goods_widget("diamond", "goods_1015", (-340, -90)),
+        goods_widget("vornCoin", "goods_1001", (-20, -90)),
+        icon_button("notice", "menu_notice", (330, -90), (130, 130)),
+        icon_button("set", "menu_set", (470, -90), (130, 130)),
+        node("store", rect((-430, -330), (170, 190)), [img("menu_shop", ray=True), {"type": "Button"}],
+             [label("storeText", "Store", 40, WHITE, (0, -100), (200, 60))], bind="E"),
+        button("start", "Adventure", (0, 170), (640, 170), "button_orange", 64,
+               children=[node("startIcon", rect((-250, 5), (110, 110)), [img("menu_map")])]),
+    ], bind="E")
+    for c in objs["children"]:
+        if c["name"] in ("diamond", "vornCoin", "notice", "set", "store"):
+            c["transform"]["anchorMin"] = c["transform"]["anchorMax"] = [0.5, 1]
+        if c["name"] == "start":
+            c["transform"]["anchorMin"] = c["transform"]["anchorMax"] = [0.5, 0]
+    return panel("UI_Main", [img("white", "#000000"), {"type": "UI_Main"}], [sky, scroll, video, video_image, objs])
+
+
+# ---- settings, rename, debug ------------------------------------------------------------------------
+def settings():
+    win = window("window", (900, 1180), [
+        title_ribbon("Settings", 580),
+        toggle("music", "Music", (0, 370)),
+        toggle("sound", "Sound", (0, 230)),
+        toggle("vibration", "Vibration", (0, 90)),
+        node("rule", rect((0, 0), (760, 6)), [img("white", "#EBCF9F")]),
+        button("logout", "Log out", (0, -130), (600, 140), "button"),
+        button("delete", "Delete account", (0, -300), (600, 140), "button_red", bind_name="delete_"),
+        button("quit", "Quit level", (0, -130), (600, 140), "button_red", active=False),
+        button("backGame", "Back to game", (0, -300), (600, 140), "button", active=False),
+        icon_button("esc", "icon_close", (410, 540), (130, 130)),
+    ])
+    return panel("UI_Set", [backdrop(), {"type": "UI_Set"}], [win])
+
+
+def name_set():
+    win = window("window", (900, 760), [
+        title_ribbon("New name", 370),
+        input_field("name", "Your name", (0, 140)),
+        node("tip", rect((0, 10), (760, 80)), [txt("The first rename is free!", 42, "#039A73")], bind="E"),
+        node("price", rect((0, 10), (760, 80)), [], [
+            node("priceIcon", rect((-90, 0), (80, 80)), [img("goods_1015")]),
+            label("priceText", "20", 46, INK, (20, 0), (120, 70), effects=[]),
+        ], bind="E", active=False),
+        node("yes", rect((0, -190), (520, 140)), [img("button_orange", sliced=True, ray=True), {"type": "Button"}],
+             [node("yesText", stretch((-30, 0), (0, 5)), [txt("Confirm", 52, WHITE), shadow()], bind="E")], bind="E"),
+        icon_button("esc", "icon_close", (410, 340), (130, 130)),
+    ])
+    return panel("UI_NameSet", [backdrop(), {"type": "UI_NameSet"}], [win])
+
+
+def small_input(name, hint, pos):
+    n = input_field(name, hint, pos)
+    n["transform"]["sizeDelta"] = [220, 100]
+    n["components"][1]["contentType"] = "IntegerNumber"
+    n["components"][1]["characterLimit"] = 6
+    return n
+
+
+def debug_panel():
+    command = lambda name, text, pos: button(name, text, pos, (330, 100), "button", 36)
+    win = node("testWindow", rect((0, 0), (980, 1300)), [img("panel_dark", "#1D2D50F0", sliced=True, ray=True)], [
+        label("heading", "Test server", 48, WHITE, (0, 590), (600, 80)),
+        small_input("minLevel", "from", (-360, 470)), small_input("maxLevel", "to", (-120, 470)),
+        command("unlockLevel", "Pass levels", (250, 470)),
+        small_input("equipId", "item", (-240, 340)), command("getEquipCAD", "Add design", (250, 340)),
+        command("clearSave", "Clear saves", (-250, 210)), command("clearHeroHp", "Hit points -5", (250, 210)),
+        command("adsValidate", "Check ads", (250, 80)),
+        node("ignoreTicket", rect((-250, 80), (400, 100)), [img("white", "#00000000", ray=True),
+                                                            {"type": "Toggle", "isOn": False, "graphic": "./box/check"}],
+             [label("label", "Free goods", 36, WHITE, (40, 0), (300, 80), "MiddleLeft", effects=[]),
+              node("box", rect((-160, 0), (80, 80)), [img("toggle_bg")], [node("check", rect((0, 0), (64, 64)), [img("checkmark")])])],
+             bind="E"),
+        node("Log", rect((0, -300), (900, 660)), [img("white", "#00000066"), {"type": "ScrollRect", "content": "./Viewport/Content",
+                                                                              "viewport": "./Viewport", "vertical": True,
+                                                                              "horizontal": False}],
+             [node("Viewport", stretch((-20, -20)), [{"type": "RectMask2D"}],
+                   [node("Content", rect((0, 0), (0, 640), ((0, 1), (1, 1)), (0.5, 1)),
+                         [txt("", 28, "#C8F2FF", "UpperLeft")], bind="E")])]),
+    ], bind="E", active=False)
+    test = node("test", rect((-20, 300), (110, 110), ((1, 0), (1, 0)), (1, 0)), [img("menu_set", "#FFFFFFCC", ray=True),
+                                                                                   {"type": "Button"}],
+                [label("testText", "T", 40, WHITE, (0, 0), (100, 100))], bind="E", active=False)
+    return panel("UI_Test", [{"type": "UI_Test"}], [win, test])
+
+
+# ---- tasks ----------------------------------------------------------------------------------------
+def reward_slot(name, pos):
+    return node(name, rect(pos, (150, 150)), [img("cell_bg", sliced=True)],
+                [node("icon", rect((0, 12), (100, 100)), [img("goods_1001")]),
+                 label("count", "x0", 34, WHITE, (0, -52), (150, 50))], bind="E")
+
+
+def task_cell(name, long):
+    h = 700 if long else 400
+    kids = [
+        node("titleBg", rect((0, h / 2 - 60), (940, 90)), [img("button", sliced=True)], bind="E"),
+        label("title", "", 48, WHITE, (0, h / 2 - 56), (880, 80), bind="E"),
+        node("details", rect((-90, h / 2 - 160), (740, 90)), [txt("", 38, INK, "MiddleLeft")], bind="E"),
+        node("prograss", rect((-90, h / 2 - 240), (740, 40)), [img("bar_bg", sliced=True)], [
+            node("prograss_fg", stretch((-8, -8)), [img("bar_fill", imageType="Filled", fillMethod="Horizontal", fillAmount=0)],
+                 bind="E"),
+            label("prograssValue", "0/0", 30, WHITE, (0, 0), (300, 40), bind="E"),
+        ]),
+        button("go", "Go", (370, h / 2 - 200), (200, 100), "button", 40, active=False),
+        button("get", "Claim", (370, h / 2 - 200), (200, 100), "button_orange", 40, active=False),
+        button("geted", "Done", (370, h / 2 - 200), (200, 100), "button_grey", 40, active=False),
+    ]
+    if long:
+        kids.append(node("rewardBg", rect((0, -110), (900, 300)), [img("panel_dark", "#FFFFFF22", sliced=True)],
+                         [label("rewardLabel", "Weekly reward", 40, INK, (0, 110), (600, 60), effects=[])]))
+        slot = reward_slot("reward", (0, -130))
+        slot["transform"]["sizeDelta"] = [200, 200]
+        kids.append(slot)
+    else:
+        kids.append(node("reward", rect((-60, -100), (560, 160)), [],
+                         [reward_slot("goods%d" % k, (-190 + 190 * (k - 1), 0)) for k in (1, 2, 3)], bind="Array"))
+    comp = "UIPart_taskLong" if long else "UIPart_taskShort"
+    return {"name": name, "bindingDir": "menus", "transform": rect((0, 0), (980, h - 20)),
+            "components": [img("panel", sliced=True), {"type": comp}], "children": kids}
+
+
+def tasks():
+    tab = lambda name, text, x, on: node(name, rect((x, 0), (300, 120)), [
+        img("tab", sliced=True, ray=True), {"type": "Toggle", "isOn": on, "graphic": "./on", "group": ".."}],
+        [node("on", stretch(), [img("tab_on", sliced=True)]), label("label", text, 44, WHITE, (0, 0), (280, 100))], bind="E")
+    return panel("UI_Task", [img("white", "#2E4272", ray=True), gradient("#2E4272", "#1D2D50"), {"type": "UITask"}], [
+        node("header", rect((0, -110), (1080, 220), ((0.5, 1), (0.5, 1))), [img("white", "#1D2D5099")]),
+        label("heading", "Tasks", 64, WHITE, (0, -110), (500, 100), anchor_fix=None),
+        hp_widget("heroHp", (-330, -250)),
+        goods_widget("coin", "goods_1001", (330, -250)),
+        icon_button("esc", "icon_close", (-90, -100), (130, 130)),
+        node("Toggles", rect((0, -400), (960, 130), ((0.5, 1), (0.5, 1))), [{"type": "ToggleGroup"}], [
+            tab("taskGroup1", "Daily", -320, True), tab("taskGroup2", "Weekly", 0, False),
+            tab("taskGroup3", "Goals", 320, False)]),
+        node("taskList", rect((0, -60), (1000, 1280)), [
+            {"type": "ScrollRect", "content": "./Viewport/Content", "viewport": "./Viewport", "vertical": True, "horizontal": False},
+            {"type": "ScrollList", "spacing": 10}],
+             [node("Viewport", stretch(), [{"type": "RectMask2D"}, img("white", "#00000000", ray=True)],
+                   [node("Content", rect((0, 0), (0, 0), ((0, 1), (1, 1)), (0.5, 1)), [])])], bind="E"),
+        node("bottomMenu", rect((0, 100), (1080, 200), ((0.5, 0), (0.5, 0))), [img("white", "#1D2D50AA")], bind="E"),
+    ])
+
+
+def fix_anchors(t):
+    """Header nodes of the task panel hang from the top edge, the bar from the bottom."""
+    for c in t["children"]:
+        c.pop("anchor_fix", None)
+        if c["name"] in ("heading", "heroHp", "coin"):
+            c["transform"]["anchorMin"] = c["transform"]["anchorMax"] = [0.5, 1]
+        if c["name"] == "esc":
+            c["transform"]["anchorMin"] = c["transform"]["anchorMax"] = [1, 1]
+    return t
+
+
+def main():
+    written = [write(t) for t in (logo(), notice(), login(), cartoon(), hub(), settings(), name_set(), debug_panel(),
+                                  fix_anchors(tasks()), task_cell("UI_Part_task_short", False),
+                                  task_cell("UI_Part_task_long", True))]
+    print("make_menu_panels: %d templates" % len(written))
+
+
+if __name__ == "__main__":
+    main()
