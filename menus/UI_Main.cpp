@@ -47,24 +47,6 @@ bool Shown(E& p_handle) {
 constexpr int kLeft = 0;
 constexpr int kRight = 1;
 
-// A dialogue step of speaker 1 (the pilot) or 2 (Nova), lifting `p_button` when given.
-TeachInfo Say(int p_roleId, int p_side, const char* p_voice, int p_wordId, GameObject* p_button = nullptr) {
-    TeachInfo step;
-    step.roleId = p_roleId;
-    step.rolePosIndex = p_side;
-    step.voice = p_voice;
-    step.text = WordStork::GetWord(p_wordId);
-    step.button = p_button;
-    return step;
-}
-
-// A step without a dialogue box that only lifts and points at `p_button`.
-TeachInfo Lift(GameObject* p_button) {
-    TeachInfo step;
-    step.button = p_button;
-    return step;
-}
-
 bool Finished(int p_teachId) {
     const std::vector<int>& done = LocalSaveMgr::accountDat->finishedTeach;
     return std::find(done.begin(), done.end(), p_teachId) != done.end();
@@ -136,7 +118,7 @@ void UI_Main::RefreshLocks() {
 }
 
 void UI_Main::EnableTeachOnce(int p_teachId, const std::vector<TeachInfo>& p_steps) {
-    if (UI_Teach* open = UI_Teach::Instance(); open && open->teachSaveID == p_teachId) return;
+    if (UI_Teach* open = UI_Teach::Instance(); open && open->_teachSaveID == p_teachId) return;
     if (Global* global = Global::Instance())
         for (const TeachQueue& waiting : global->teachCache)
             if (waiting.teachSaveID == p_teachId) return;
@@ -146,35 +128,36 @@ void UI_Main::EnableTeachOnce(int p_teachId, const std::vector<TeachInfo>& p_ste
 void UI_Main::TeachCheck() {
     Global* global = Global::Instance();
     if (global && global->playRocketAnimation) return;
-    if (!Finished(101)) {
+    if (!Finished(UI_Teach::kHubTeachId)) {
         struct Line {
             int roleId, side;
             const char* voice;
         };
         static constexpr Line kLines[] = {{1, kLeft, "pilot01"}, {2, kRight, "nova1"}, {1, kLeft, "pilot02"},
                                           {2, kRight, "nova2"},  {1, kLeft, "pilot03"}, {2, kRight, "nova3"},
-                                          {1, kLeft, "pilot04"}, {1, kLeft, "pilot05"}};
+                                          {1, kLeft, "pilot04"}};
         std::vector<TeachInfo> steps;
-        for (int i = 0; i < 8; ++i) steps.push_back(Say(kLines[i].roleId, kLines[i].side, kLines[i].voice, 8001 + i));
-        for (int i = 0; i < 7; ++i) steps[i].skip = true;
-        steps[7].button = start.gObject;
-        EnableTeachOnce(101, steps);
+        for (int i = 0; i < 7; ++i)
+            steps.emplace_back(kLines[i].roleId, kLines[i].side, kLines[i].voice, WordStork::GetWord(8001 + i), true);
+        steps.emplace_back(1, kLeft, "pilot05", WordStork::GetWord(8008), start.gObject.Get(), true);
+        EnableTeachOnce(UI_Teach::kHubTeachId, steps);
     }
     if (HasFeature(kFeatureWorkshop)) {
         if (UI_Teach::nextTeachTag == 1031) {
-            EnableTeachOnce(103, {Say(1, kLeft, "pilot27", 8030), Lift(rocket04.gObject.Get())});
+            EnableTeachOnce(103, {TeachInfo(1, kLeft, "pilot27", WordStork::GetWord(8030)),
+                                  TeachInfo(rocket04.gObject.Get(), true)});
             UI_Teach::nextTeachTag = 1032;
         } else if (UI_Teach::nextTeachTag == 1033) {
-            EnableTeachOnce(103, {Lift(start.gObject.Get())});
+            EnableTeachOnce(103, {TeachInfo(start.gObject.Get(), true)});
             UI_Teach::nextTeachTag = 1034;
         }
     }
     if (HasFeature(kFeatureClinic) && UI_Teach::nextTeachTag == 1041) {
-        EnableTeachOnce(104, {Say(1, kLeft, "", 8052, rocket02.gObject.Get())});
+        EnableTeachOnce(104, {TeachInfo(1, kLeft, WordStork::GetWord(8052), rocket02.gObject.Get(), true)});
         UI_Teach::nextTeachTag = 1042;
     }
     if (HasFeature(kFeatureMatch) && UI_Teach::nextTeachTag == 1051) {
-        EnableTeachOnce(105, {Say(1, kLeft, "", 8063, rocket01.gObject.Get())});
+        EnableTeachOnce(105, {TeachInfo(1, kLeft, WordStork::GetWord(8063), rocket01.gObject.Get(), true)});
         UI_Teach::nextTeachTag = 1052;
     }
 }

@@ -15,7 +15,7 @@ from art_shapes import alpha, circ, ellipse, ellipse_pts, line, outlined_text, p
 PALETTE = {
     "brick": "#E07A5F", "brickDark": "#A8503A", "roof": "#3D405B", "roofDark": "#262840", "glass": "#A8E6FF",
     "glassDark": "#5DB7DF", "grass": "#7BD389", "grassDark": "#3E9E5A", "trunk": "#8B5A2B", "plank": "#C68642",
-    "plankDark": "#7A4A1E", "flame": "#FFB703", "flameHot": "#FB8500", "night": "#0B1533", "vorn": "#6A34B0",
+    "plankDark": "#7A4A1E", "flame": "#FFB703", "flameHot": "#FB8500", "vorn": "#6A34B0",
 }
 sprites = {}
 

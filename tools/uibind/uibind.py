@@ -5,7 +5,8 @@ A template node marks itself for binding with a "bind" key:
   "bind": "E"                      a view handle field named after the node
   "bind": "Array"                  a handle field plus NAMEArray, one handle per direct child
   "bind": ["RectTransform", ...]   one field per component kind, NAME_Kind, holding that component
-Fields follow the hierarchy depth first; each is bound by the node's path from the template root.
+Fields follow the hierarchy depth first; each is bound by the node's path from the template root and
+named after the node, or after its "bindName" where the node's name is not a usable field name.
 The class is named after the template file with "Base" appended. It is written to --out, or to the
 folder the template's root names with "bindFolder" (relative to the source tree: "menus").
 
@@ -47,7 +48,10 @@ def collect(node, path, out, where):
                 for kind in bind:
                     if kind not in COMPONENT_HEADERS:
                         raise BindError(f"{child_where}/bind: unknown component kind \"{kind}\"")
-            out.append((child_path, name, bind))
+            field = child.get("bindName", name)
+            if not isinstance(field, str) or not field.isidentifier():
+                raise BindError(f"{child_where}/bindName: expected a field name")
+            out.append((child_path, field, bind))
         collect(child, child_path, out, child_where)
 
 

@@ -1,18 +1,19 @@
 #!/usr/bin/env python3
 """Writes the panel templates of the menus (resources/UIPrefabs/UI_*.json): title, notice, login,
 intro comic, hub, settings, rename, debug and task panels with the task cells. Rerun it, then
-tools/uibind/uibind.py on the written files, after changing a layout.
+tools/uibind on the written files, after changing a layout.
 
 The canvas is 1080 x 1920; positions are anchored positions from the parent's centre unless a
 node stretches."""
-import json
 import os
+import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-OUT = os.path.join(ROOT, "resources", "UIPrefabs")
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import panel_kit
+from panel_kit import component, image, outline, shadow
 
 INK, CREAM, NAVY, WHITE = "#2B2D42", "#FFF4E0", "#1D2D50", "#FFFFFF"
-SHADE = "#00000055"
 
 
 # ---- nodes --------------------------------------------------------------------------------------
@@ -47,39 +48,23 @@ def node(name, transform, comps=(), children=(), bind=None, active=True, bind_na
 
 
 def img(sprite, color=None, sliced=False, ray=False, **k):
-    c = {"type": "Image", "sprite": sprite, "raycastTarget": ray}
-    if color:
-        c["color"] = color
-    if sliced:
-        c["imageType"] = "Sliced"
-    c.update(k)
-    return c
+    return image(sprite, color, sliced, ray, **k)
 
 
 def txt(text, size, color=INK, align="MiddleCenter", **k):
-    c = {"type": "Text", "text": text, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}
-    c.update(k)
-    return c
-
-
-def outline(color=NAVY, d=3):
-    return {"type": "Outline", "effectColor": color, "effectDistance": [d, -d]}
-
-
-def shadow(color=SHADE, d=4):
-    return {"type": "Shadow", "effectColor": color, "effectDistance": [0, -d]}
+    return panel_kit.text(text, size, color, align, **k)
 
 
 def gradient(top, bottom):
-    return {"type": "Gradient", "topColor": top, "bottomColor": bottom}
+    return component("Gradient", topColor=top, bottomColor=bottom)
 
 
 def label(name, text, size, color=WHITE, pos=(0, 0), box=(600, 100), align="MiddleCenter", effects=None, **k):
-    return node(name, rect(pos, box), [txt(text, size, color, align)] + (effects if effects is not None else [outline()]), **k)
+    return node(name, rect(pos, box), [txt(text, size, color, align)] + (effects if effects is not None else [outline(NAVY, (3, -3))]), **k)
 
 
 def button(name, text, pos, size=(560, 140), sprite="button_orange", font=50, bind="E", children=(), **k):
-    kids = [node(name + "Text", stretch((-30, 0), (0, 5)), [txt(text, font, WHITE), shadow()])] if text else []
+    kids = [node(name + "Text", stretch((-30, 0), (0, 5)), [txt(text, font, WHITE), shadow("#00000055", (0, -4))])] if text else []
     return node(name, rect(pos, size), [img(sprite, sliced=True, ray=True), {"type": "Button"}],
                 kids + list(children), bind=bind, **k)
 
@@ -98,7 +83,7 @@ def window(name, size, children, pos=(0, 0), bind="E", sprite="panel"):
 
 def title_ribbon(text, y, width=620):
     return node("title", rect((0, y), (width, 130)), [img("button", sliced=True)],
-                [node("titleText", stretch((-20, 0), (0, 6)), [txt(text, 56, WHITE), outline(NAVY, 3)])])
+                [node("titleText", stretch((-20, 0), (0, 6)), [txt(text, 56, WHITE), outline(NAVY, (3, -3))])])
 
 
 def input_field(name, placeholder, pos, password=False, bind_name=None):
@@ -134,10 +119,8 @@ def hp_widget(name, pos, bind="E"):
                  label("value", "0/0", 36, WHITE, (20, 14), (220, 50))], bind=bind)
 
 
-def panel(name, comps, children, **extra):
-    t = {"name": name, "bindingDir": "menus", "transform": stretch(), "components": comps, "children": children}
-    t.update(extra)
-    return t
+def panel(name, comps, children):
+    return {"name": name, "transform": stretch(), "components": comps, "children": children}
 
 
 PATH_PROPS = ("graphic", "group", "textComponent", "placeholder", "content", "viewport")
@@ -158,11 +141,7 @@ def resolve(n, path=""):
 
 def write(t):
     resolve(t)
-    path = os.path.join(OUT, t["name"] + ".json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(t, f, indent=1, ensure_ascii=False)
-        f.write("\n")
-    return path
+    return panel_kit.write(t["name"], t, "menus")
 
 
 # ---- title ----------------------------------------------------------------------------------------
@@ -171,10 +150,10 @@ def logo():
     hills = node("hills", rect((0, -560), (1080, 800)), [img("hub_hills")])
     hero = node("hero", rect((0, -240), (420, 420)), [img("hero_3001")])
     title = node("logoTitle", rect((0, 440), (980, 420)), [img("logo_title")])
-    tap = node("tapToStart", rect((0, -620), (800, 110)), [txt("Tap to start", 60, WHITE), outline(NAVY, 4),
+    tap = node("tapToStart", rect((0, -620), (800, 110)), [txt("Tap to start", 60, WHITE), outline(NAVY, (4, -4)),
                                                            {"type": "UIScaleAnimation"}])
     version = node("version", rect((-30, 30), (500, 60), ((1, 0), (1, 0)), (1, 0)),
-                   [txt("", 34, WHITE, "LowerRight"), outline(NAVY, 2)], bind="E")
+                   [txt("", 34, WHITE, "LowerRight"), outline(NAVY, (2, -2))], bind="E")
     return panel("UI_Logo", [img("white", "#00000000", ray=True), {"type": "UI_Logo"}],
                  [sky, node("sun", rect((330, 720), (240, 240)), [img("hub_sun")]),
                   node("clouds", rect((0, 160), (1080, 300)), [{"type": "LoopMoveBg", "moveSpeed": [-40, 0, 0]}],
@@ -240,12 +219,12 @@ def cartoon():
     for i in range(5):
         frames.append(node("cartoon%d" % (i + 1), stretch(), [img("cartoon_%d" % (i + 1), ray=False)], [
             node("caption", rect((0, 110), (1000, 170), ((0.5, 0), (0.5, 0))), [img("panel_dark", "#FFFFFFE0", sliced=True)],
-                 [node("captionText", stretch((-60, 0)), [txt(CAPTIONS[i], 46, WHITE), outline(NAVY, 2)])]),
+                 [node("captionText", stretch((-60, 0)), [txt(CAPTIONS[i], 46, WHITE), outline(NAVY, (2, -2))])]),
         ], bind="E"))
     skip = node("skip", rect((-40, -60), (240, 100), ((1, 1), (1, 1)), (1, 1)), [img("panel_dark", sliced=True, ray=True)],
-                [node("skipText", stretch(), [txt("Skip >>", 44, WHITE), shadow()])], bind="E")
+                [node("skipText", stretch(), [txt("Skip >>", 44, WHITE), shadow("#00000055", (0, -4))])], bind="E")
     cont = node("cont", rect((0, 330), (560, 150), ((0.5, 0), (0.5, 0))), [img("button_orange", sliced=True, ray=True)],
-                [node("contText", stretch((0, 0), (0, 5)), [txt("Continue", 56, WHITE), shadow()]),
+                [node("contText", stretch((0, 0), (0, 5)), [txt("Continue", 56, WHITE), shadow("#00000055", (0, -4))]),
                  ], bind="E", active=False)
     return panel("UI_Cartoon", [img("white", "#101828", ray=True), {"type": "UI_Cartoon"}], frames + [skip, cont])
 
@@ -270,7 +249,7 @@ def building(i, name, sprite, x, sign, icons):
     kids = []
     for k, ic in enumerate(icons):
         kids.append(node(ic, rect((-60 + 120 * k if len(icons) > 1 else 0, 40), (96, 96)), [img(ICON_SPRITES[ic])], bind="E"))
-    sign_kids = [label("signText", sign, 42, WHITE, (-14, 4), (220, 70), effects=[outline("#5A3414", 2)]),
+    sign_kids = [label("signText", sign, 42, WHITE, (-14, 4), (220, 70), effects=[outline("#5A3414", (2, -2))]),
                  icon_button("tip_rocket%d" % n, "icon_question", (108, 0), (64, 64))]
     if n == 2:
         sign_kids += [node("rocket2RedPoint", rect((-130, 40), (56, 56)), [img("red_point")], bind="E"),
@@ -372,7 +351,7 @@ def name_set():
             label("priceText", "20", 46, INK, (20, 0), (120, 70), effects=[]),
         ], bind="E", active=False),
         node("yes", rect((0, -190), (520, 140)), [img("button_orange", sliced=True, ray=True), {"type": "Button"}],
-             [node("yesText", stretch((-30, 0), (0, 5)), [txt("Confirm", 52, WHITE), shadow()], bind="E")], bind="E"),
+             [node("yesText", stretch((-30, 0), (0, 5)), [txt("Confirm", 52, WHITE), shadow("#00000055", (0, -4))], bind="E")], bind="E"),
         icon_button("esc", "icon_close", (410, 340), (130, 130)),
     ])
     return panel("UI_NameSet", [backdrop(), {"type": "UI_NameSet"}], [win])
@@ -445,7 +424,7 @@ def task_cell(name, long):
         kids.append(node("reward", rect((-60, -100), (560, 160)), [],
                          [reward_slot("goods%d" % k, (-190 + 190 * (k - 1), 0)) for k in (1, 2, 3)], bind="Array"))
     comp = "UIPart_taskLong" if long else "UIPart_taskShort"
-    return {"name": name, "bindingDir": "menus", "transform": rect((0, 0), (980, h - 20)),
+    return {"name": name, "transform": rect((0, 0), (980, h - 20)),
             "components": [img("panel", sliced=True), {"type": comp}], "children": kids}
 
 
@@ -462,7 +441,7 @@ def tasks():
         node("Toggles", rect((0, -400), (960, 130), ((0.5, 1), (0.5, 1))), [{"type": "ToggleGroup"}], [
             tab("taskGroup1", "Daily", -320, True), tab("taskGroup2", "Weekly", 0, False),
             tab("taskGroup3", "Goals", 320, False)]),
-        node("taskList", rect((0, -60), (1000, 1280)), [
+        node("taskList", rect((0, -130), (1000, 1200)), [
             {"type": "ScrollRect", "content": "./Viewport/Content", "viewport": "./Viewport", "vertical": True, "horizontal": False},
             {"type": "ScrollList", "spacing": 10}],
              [node("Viewport", stretch(), [{"type": "RectMask2D"}, img("white", "#00000000", ray=True)],
@@ -486,7 +465,7 @@ def main():
     written = [write(t) for t in (logo(), notice(), login(), cartoon(), hub(), settings(), name_set(), debug_panel(),
                                   fix_anchors(tasks()), task_cell("UI_Part_task_short", False),
                                   task_cell("UI_Part_task_long", True))]
-    print("make_menu_panels: %d templates" % len(written))
+    print("menu_panels: %d templates" % len(written))
 
 
 if __name__ == "__main__":
