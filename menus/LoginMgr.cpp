@@ -34,16 +34,15 @@ void HideLoadTag() {
 }  // namespace
 
 void LoginMgr::Awake() {
-    if (_instance && _instance.Get() != this) {
+    if (!ClaimInstance()) {
         Destroy(this);
         return;
     }
-    _instance = this;
     DontDestroyOnLoad(gameObject());
 }
 
 void LoginMgr::OnDestroy() {
-    if (_instance.Get() != this) return;
+    if (Instance() != this) return;
     DropLoginWait();
     DropCreateWait();
 }

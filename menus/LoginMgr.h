@@ -3,6 +3,7 @@
 
 #include "core/LoginChannel.h"
 #include "core/QuillBehaviourBase.h"
+#include "core/SingleInstance.h"
 #include "engine/object/Ref.h"
 
 namespace NetworkFrame {
@@ -17,12 +18,10 @@ class ResCreateAccountMessage;
 // Each request holds at most one reply subscription: a new request, or a refusal of the one in
 // flight, drops the old one, so a later success runs the handler once. The pair remembered after a
 // success is the pair that was sent, under the channel it was sent on.
-class LoginMgr : public QuillBehaviourBase {
+class LoginMgr : public QuillBehaviourBase, public SingleInstance<LoginMgr> {
 public:
     // Longest account id or password the server takes, in bytes.
     static constexpr size_t kMaxFieldBytes = 64;
-
-    static LoginMgr* Instance() { return _instance.Get(); }
 
     bool autoLogin = true;
     std::string _last_accountID;
@@ -57,5 +56,4 @@ private:
     int _loginResultToken = 0;
     int _createToken = 0;
     DiruRori::LoginChannel _sentChannel = DiruRori::LoginChannel::Zembo;
-    static inline Ref<LoginMgr> _instance;
 };

@@ -27,7 +27,7 @@ void UI_Set::Create(int p_showQuit) {
 
 void UI_Set::Awake() {
     UI_SetBase::Awake();
-    _instance = this;
+    TakeInstance();
 }
 
 void UI_Set::Show(int p_showQuit) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/SingleInstance.h"
 #include "core/ui/UIBase.h"
 #include "menus/UI_SetBase.h"
 
@@ -7,9 +8,8 @@
 // level, back to the game; from the level screen). At most one is open; opening it again only
 // switches its mode. The switches are set from the save without running their handlers, so
 // opening the panel changes and saves nothing.
-class UI_Set : public UI_SetBase, public DiruRori::UIBase {
+class UI_Set : public UI_SetBase, public DiruRori::UIBase, public SingleInstance<UI_Set> {
 public:
-    static UI_Set* Instance() { return _instance.Get(); }
     // Opens the panel if none is open, then shows the level actions when p_showQuit is 1 and the
     // account actions otherwise.
     static void Create(int p_showQuit);
@@ -28,7 +28,4 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-
-private:
-    static inline Ref<UI_Set> _instance;
 };
