@@ -192,7 +192,7 @@ void BaseConfigs::ShowKeyBoxHp(bool _isShow) {
     }
 }
 
-void BaseConfigs::AddTally(std::map<int, int>& tally, int key, int num) {
+void BaseConfigs::AddTally(PropTally& tally, int key, int num) {
     if (key == 0) return;
     tally[key] += num;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/MapTypes.h"
+#include "core/OrderedMap.h"
 #include "core/Singleton.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -101,9 +102,12 @@ public:
     int openDoor_roundAngerNumber = 4;
     std::array<bool, 3> gameMuBiao{};
     std::vector<bool> list_enemtEliteCanNeedCreat;
-    std::map<int, int> gameGetPropDic;
-    std::map<int, int> gameGetPropDic_keyBox;
-    std::map<int, int> gameGetPropDic_other;
+    // Goods won in the run (granted), picked up on the board, and found in the key box, each by
+    // goods id in the order first booked (the result screen shows them in that order).
+    using PropTally = OrderedMap<int, int>;
+    PropTally gameGetPropDic;
+    PropTally gameGetPropDic_keyBox;
+    PropTally gameGetPropDic_other;
 
     // --- flags -----------------------------------------------------------------------------------
     bool isCanCtrlRole = true;
@@ -237,7 +241,7 @@ private:
     BaseConfigs() = default;
     bool _isPause = false;
 
-    static void AddTally(std::map<int, int>& tally, int key, int num);
+    static void AddTally(PropTally& tally, int key, int num);
     bool AfterLastType() const { return IsLastType(lastSelectType); }
     // The cell touches the last linked item, or the acting hero when nothing is linked.
     bool TouchesLastOrHero(int _high, int _wide) const;

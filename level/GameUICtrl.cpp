@@ -10,6 +10,7 @@
 #include "board/BoardContent.h"
 #include "board/CameraOrthographicSize.h"
 #include "board/MapCtrl.h"
+#include "core/ui/UIMgr.h"
 #include "engine/input/Input.h"
 #include "engine/render2d/Camera.h"
 #include "objects/GameEquipSkill.h"
@@ -174,6 +175,12 @@ void GameUICtrl::ShowFlashingRed() {
 
 void GameUICtrl::ShowGameEnd(bool _isSuccess) {
     Configs().isGameSuccess = _isSuccess;
+    // The result screen commits the run and presents it; without a panel manager the run is
+    // booked here and the end shown on the level screen.
+    if (DiruRori::UIMgr* ui = DiruRori::UIMgr::Instance()) {
+        ui->UICreate(DiruRori::UIModule::UIGameEnd, false);
+        return;
+    }
     BookLevelEnd(_isSuccess);
     ShowEndPanel(_isSuccess);
 }
@@ -189,7 +196,7 @@ void GameUICtrl::BookLevelEnd(bool _isSuccess) {
         for (int i = 0; i < 3; ++i)
             if (cfg.gameMuBiao[i]) result.goals.push_back(i + 1);
         if (cfg.GetIsTaskSuccess(cfg.curSp_taskKey, cfg.levelSuccessNumber_sp_task)) result.goals.push_back(4);
-        result.rewards = cfg.gameGetPropDic;
+        for (const auto& [goods, count] : cfg.gameGetPropDic) result.rewards[goods] += count;
     }
     hook(result);
 }

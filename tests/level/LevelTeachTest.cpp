@@ -15,8 +15,10 @@
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "level/GameEndUICtrl.h"
 #include "level/GameTeachUICtrl.h"
 #include "level/UI_Teach.h"
+#include "tests/level/StoredAccount.h"
 
 namespace {
 
@@ -91,6 +93,7 @@ protected:
         Step();
     }
     void WaitForControl() { ASSERT_TRUE(RunUntil([&] { return PlayerMayAct() || Overlay() || Spot(); }, 30)); }
+    static bool Ended() { return GameEndUICtrl::GetInstance() != nullptr; }
     bool Dimmed(int h, int w) const {
         GameObject* obj = cfg.MapObjectAt(h, w);
         BaseMapItem* cell = obj ? obj->GetComponent<BaseMapItem>() : nullptr;
@@ -101,6 +104,7 @@ protected:
 TEST_F(LevelTeachTest, LevelOneTeachesLinkingAttackingGemsAndTheDoorUpToTheResult) {
     StartLevelDirectly(1, false);
     Step();
+    const int coinsAtStart = LocalSaveMgr::GetGoodsCount(1001);
     const bool opened = RunUntil([&] { return Overlay() != nullptr; }, 8);
     ASSERT_TRUE(opened) << Ui()->curGameTeachID << " " << (DiruRori::UIMgr::Instance() != nullptr) << " " << cfg.isCanCtrlRole;
     EXPECT_FLOAT_EQ(Ui()->curGameTeachID, 1);
@@ -161,9 +165,9 @@ TEST_F(LevelTeachTest, LevelOneTeachesLinkingAttackingGemsAndTheDoorUpToTheResul
     ReadThrough();
     EXPECT_FLOAT_EQ(Ui()->curGameTeachID, 4);
     int turns = 0;
-    while (!Ui()->IsGameEndShown() && turns < 40) {
-        if (!RunUntil([&] { return PlayerMayAct() || Ui()->IsGameEndShown() || Overlay() || Spot(); }, 30)) break;
-        if (Ui()->IsGameEndShown()) break;
+    while (!Ended() && turns < 40) {
+        if (!RunUntil([&] { return PlayerMayAct() || Ended() || Overlay() || Spot(); }, 30)) break;
+        if (Ended()) break;
         if (Overlay() || Spot()) {
             ReadThrough();
             continue;
@@ -175,15 +179,27 @@ TEST_F(LevelTeachTest, LevelOneTeachesLinkingAttackingGemsAndTheDoorUpToTheResul
         Ui()->Btn_yesStepClick();
         ++turns;
     }
-    ASSERT_TRUE(RunUntil([&] { return Ui()->IsGameEndShown(); }, 30))
+    ASSERT_TRUE(RunUntil([&] { return Ended(); }, 30))
         << turns << " turns, step " << Ui()->curGameTeachID << ", kills " << Kills() << ", control "
         << cfg.isCanCtrlRole << ", overlay " << (Overlay() != nullptr) << ", spotlight " << (Spot() != nullptr);
+    Step(3);  // the result screen commits before its first frame
     EXPECT_FLOAT_EQ(Ui()->curGameTeachID, 5);
     EXPECT_TRUE(cfg.isGameSuccess);
     const auto& done = LocalSaveMgr::accountDat->finishedTeach;
     for (int id : {201, 202, 203, 204, 10005, 10006, 10007, 10008, 10009})
         EXPECT_EQ(std::count(done.begin(), done.end(), id), 1) << id;
     EXPECT_TRUE(LocalSaveMgr::IsPassLevel(1));
+    // The save as stored: the level passed with its goal, the goods won, the tutorials.
+    auto stored = StoredAccount();
+    ASSERT_TRUE(stored.has_value());
+    ASSERT_TRUE(stored->levelDats.contains(1));
+    const auto& goals = stored->levelDats[1].completedTask;
+    EXPECT_NE(std::find(goals.begin(), goals.end(), 1), goals.end());
+    const int* coins = cfg.gameGetPropDic.Get(1001);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(stored->goodsCount[1001], coinsAtStart + *coins);
+    for (int id : {201, 202, 203, 204})
+        EXPECT_EQ(std::count(stored->finishedTeach.begin(), stored->finishedTeach.end(), id), 1) << id;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "level/UI_Teach.h"
 #include "tests/level/ScreenFixture.h"
+#include "tests/level/StoredAccount.h"
 
 namespace {
 
@@ -175,12 +176,7 @@ TEST_F(TeachOverlayTest, AFinishedTutorialIsRecordedOnceAndSavedAndAnEmptyOneClo
     Tap(Elsewhere());
     EXPECT_EQ(Overlay(), nullptr);
     EXPECT_EQ(Finished(104), 1);
-    const AccountIdPassword* login = LocalSaveMgr::lastLoginAccount();
-    ASSERT_NE(login, nullptr);
-    auto text = KeyValueStore::Default().TryGetString(LocalSaveMgr::AccountKey(login->account));
-    ASSERT_TRUE(text.has_value());
-    std::string error;
-    auto stored = AccountSave::FromCompressDat(*text, error);
+    auto stored = StoredAccount();
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(std::count(stored->finishedTeach.begin(), stored->finishedTeach.end(), 104), 1);
 }

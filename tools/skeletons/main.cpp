@@ -111,6 +111,9 @@ std::vector<Figure> Figures() {
                  {{"daiji", 1.0f, {}}, {"gongji", 1.2f, {{"skill_1", 0.3f}, {"skill_2", 0.6f}, {"skill_3", 0.9f}}}}});
     f.push_back({"weapon", {"default"}, {{"daiji", 0.6f, {}}, {"daiji_z", 0.6f, {}}, {"daiji_b", 0.6f, {}}}});
     f.push_back({"btn_atk", {"default"}, {{"daiji", 1.0f, {}}, {"daiji_2", 1.0f, {}}}});
+    f.push_back({"j_box", {"default"},
+                 {{"stand_by", 1.2f, {}}, {"click_1", 0.4f, {}}, {"click_2", 0.4f, {}}, {"click_3", 0.4f, {}},
+                  {"open", 0.8f, {}}}});
     return f;
 }
 
