@@ -6,6 +6,7 @@
 #include "board/BaseMapItem.h"
 #include "board/BaseRole.h"
 #include "level/GameUICtrl.h"
+#include "objects/Obs_boss.h"
 #include "objects/Obs_endPoint.h"
 #include "objects/Obs_enemy.h"
 
@@ -20,18 +21,34 @@ struct Search {
     std::vector<Cell> bestToDoor;
     std::vector<std::vector<bool>> used;
     int budget = 20000;
+    bool doorIsBoss = false;
+    int bestToDoorAtk = -1;
+
+    // A tentacle segment of the first boss: any colour may follow it; linking it costs its hit
+    // points and one more from the path's attack value, and needs that much first.
+    static constexpr int kAnyColour = -1;
 
     int Colour(int h, int w) const {
+        if (cfg.mapArray[h][w] == Cfg::MapType_BossWq_Tentacle_1) return kAnyColour;
         GameObject* obj = cfg.MapObjectAt(h, w);
         auto* enemy = obj && cfg.mapArray[h][w] == Cfg::MapType_Enemy_Pt ? obj->GetComponent<Obs_enemy>() : nullptr;
         return enemy ? static_cast<int>(enemy->enemyType) : 0;
     }
+    int TentacleHp(int h, int w) const {
+        GameObject* obj = cfg.MapObjectAt(h, w);
+        auto* segment = obj ? obj->GetComponent<BaseObs>() : nullptr;
+        return segment ? segment->hp : 2;
+    }
     static bool Near(const Cell& a, int h, int w) { return std::abs(a[0] - h) <= 1 && std::abs(a[1] - w) <= 1; }
 
-    void Grow(const Cell& from, int colour, const Cell& door) {
+    // `atk`: the path's attack value so far (the hero's own 1 included).
+    void Grow(const Cell& from, int colour, int atk, const Cell& door) {
         if (--budget < 0) return;
         if (path.size() > best.size()) best = path;
-        if (door[0] >= 0 && Near(from, door[0], door[1]) && path.size() + 1 > bestToDoor.size()) {
+        // Into the door the longest chain; into the boss the strongest one.
+        const int doorScore = doorIsBoss ? atk : static_cast<int>(path.size());
+        if (door[0] >= 0 && atk > 0 && Near(from, door[0], door[1]) && doorScore > bestToDoorAtk) {
+            bestToDoorAtk = doorScore;
             bestToDoor = path;
             bestToDoor.push_back(door);
         }
@@ -40,10 +57,17 @@ struct Search {
                 const int h = from[0] + dh, w = from[1] + dw;
                 if ((dh == 0 && dw == 0) || !cfg.IsInsideBoard(h, w) || used[h][w]) continue;
                 const int c = Colour(h, w);
-                if (c == 0 || (colour != 0 && c != colour)) continue;
+                int next = atk + 1;
+                if (c == kAnyColour) {
+                    const int hp = TentacleHp(h, w);
+                    if (atk < hp) continue;
+                    next -= hp + 1;
+                } else if (c == 0 || (colour != 0 && c != colour)) {
+                    continue;
+                }
                 used[h][w] = true;
                 path.push_back({h, w});
-                Grow({h, w}, c, door);
+                Grow({h, w}, c == kAnyColour ? 0 : c, next, door);
                 path.pop_back();
                 used[h][w] = false;
             }
@@ -55,11 +79,15 @@ std::vector<Cell> BoardAutoPlayer::ChoosePath() const {
     const auto& cfg = BaseConfigs::GetInstance();
     BaseRole* hero = cfg.baseRole.Get();
     if (!hero || cfg.mapArray.empty()) return {};
+    // The chain ends at the open door, or else strikes the living boss, when it can reach them.
     Cell door{-1, -1};
     Obs_endPoint* exit = cfg.endPointCtrl.Get();
+    Obs_boss* boss = cfg.obs_boss.Get();
     if (exit && exit->isOpen && exit->baseMapItem) door = {exit->baseMapItem->high, exit->baseMapItem->wide};
+    else if (cfg.isLevelHaveBoss && boss && !boss->IsDead()) door = {boss->high, boss->wide};
     Search search{cfg, {}, {}, {}, std::vector<std::vector<bool>>(cfg.mapArray.size(), std::vector<bool>(7, false))};
-    search.Grow({hero->high, hero->wide}, 0, door);
+    search.doorIsBoss = door[0] >= 0 && Cfg::IsBoss(cfg.mapArray[door[0]][door[1]]);
+    search.Grow({hero->high, hero->wide}, 0, 1, door);
     return search.bestToDoor.empty() ? search.best : search.bestToDoor;
 }
 

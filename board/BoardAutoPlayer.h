@@ -5,15 +5,15 @@
 #include "engine/object/Component.h"
 
 // A built-in player: whenever the hero may act it links the longest one-colour chain of ordinary
-// enemies it finds from the hero (through the open door when it can reach it) with touches on the
-// level screen, and attacks.
+// enemies it finds from the hero (through the open door, or into the boss, when it can reach it)
+// with touches on the level screen, and attacks.
 class BoardAutoPlayer : public Component {
 public:
     static inline bool enabled = false;
     using Cell = std::array<int, 2>;
 
     int turnsPlayed = 0;
-    // The chain it would link now (cells from the hero outwards); the door cell ends it when open.
+    // The chain it would link now (cells from the hero outwards); the open door or the boss ends it.
     std::vector<Cell> ChoosePath() const;
 
 protected:

@@ -15,6 +15,10 @@
 #include "objects/Obj_fragment.h"
 #include "objects/Obj_sw_tx.h"
 #include "objects/Obs_boss.h"
+#include "objects/Obs_boss_1_jianci.h"
+#include "objects/Obs_boss_1_tentacle.h"
+#include "objects/Obs_boss_2_hand.h"
+#include "objects/Obs_boss_3_zhadan.h"
 #include "objects/Obs_box.h"
 #include "objects/Obs_endPoint.h"
 #include "objects/Obs_enemy.h"
@@ -56,6 +60,10 @@ void GameScene::RegisterComponents() {
     ComponentRegistry::Register<Obs_box>("Obs_box");
     ComponentRegistry::Register<Obs_wall>("Obs_wall");
     ComponentRegistry::Register<Obs_boss>("Obs_boss");
+    ComponentRegistry::Register<Obs_boss_1_tentacle>("Obs_boss_1_tentacle");
+    ComponentRegistry::Register<Obs_boss_1_jianci>("Obs_boss_1_jianci");
+    ComponentRegistry::Register<Obs_boss_2_hand>("Obs_boss_2_hand");
+    ComponentRegistry::Register<Obs_boss_3_zhadan>("Obs_boss_3_zhadan");
     ComponentRegistry::Register<Obs_endPoint>("Obs_endPoint");
     ComponentRegistry::Register<Obj_fragment>("Obj_fragment");
     ComponentRegistry::Register<Obj_sw_tx>("Obj_sw_tx");

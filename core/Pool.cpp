@@ -11,6 +11,8 @@
 #include "objects/Obs_box.h"
 #include "objects/Obs_gemStone.h"
 #include "engine/resources/Resources.h"
+#include "objects/Obs_boss_1_jianci.h"
+#include "objects/Obs_boss_1_tentacle.h"
 
 namespace {
 const std::string kSceneObj = "Prefabs/SceneObj/";
@@ -136,6 +138,24 @@ GameObject* Pool::Creat_boss_2_handWeapon(const std::string& _direction, int _hi
     GameObject* obj =
         Creat(Resources::Load<Template>(HandWeaponTemplatePath(_direction)), Vector3(0, 0, 0), BoardTransform());
     if (obj) BaseConfigs::GetInstance().ChangeMapArrayObjs(_high, _wide, BaseConfigs::MapType_Boss_LB_Hand, obj);
+    return obj;
+}
+
+GameObject* Pool::Creat_Boss_1_tentacle(const std::string& _name, int _high, int _wide, int _m_index, int _listIndex,
+                                       const std::string& _direction) {
+    GameObject* obj = Creat(SceneObj(TentacleTemplateName(_name, _direction)), Vector3(0, 0, 0), BoardTransform());
+    auto* segment = obj ? obj->GetComponent<Obs_boss_1_tentacle>() : nullptr;
+    if (!segment) return obj;
+    segment->InitState(_high, _wide, BaseConfigs::MapType_BossWq_Tentacle_1, _m_index, _listIndex, _direction, true);
+    BaseConfigs::GetInstance().ChangeMapArrayObjs(_high, _wide, BaseConfigs::MapType_BossWq_Tentacle_1, obj);
+    return obj;
+}
+
+GameObject* Pool::Creat_Boss_1_jianci(const std::string& _name, int _high, int _wide, int _m_index) {
+    GameObject* obj = Creat(SceneObj(_name), Vector3(0, 0, 0), BoardTransform());
+    if (auto* spike = obj ? obj->GetComponent<Obs_boss_1_jianci>() : nullptr)
+        spike->InitState(_high, _wide, BaseConfigs::MapType_BossWq_Prickle_1, BaseConfigs::MapType_Boss_KeSuLuZhiWang,
+                         _m_index);
     return obj;
 }
 

@@ -51,6 +51,11 @@ public:
                                int _gemStoneType, int _targetHigh, int _targetWide);
     GameObject* Creat_gamescene_black(Transform* _par, const Vector3& _localPos);
     GameObject* Creat_boss_2_handWeapon(const std::string& _direction, int _high, int _wide);
+    // A first-boss tentacle segment set up on its cell and recorded there.
+    GameObject* Creat_Boss_1_tentacle(const std::string& _name, int _high, int _wide, int _m_index, int _listIndex,
+                                      const std::string& _direction);
+    // A first-boss spike rising on its cell (not recorded in the cell).
+    GameObject* Creat_Boss_1_jianci(const std::string& _name, int _high, int _wide, int _m_index);
 
     // "Prefabs/SceneObj/<name>", the folder of every board object and effect.
     static std::shared_ptr<Template> SceneObj(const std::string& name);

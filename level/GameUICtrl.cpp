@@ -30,7 +30,10 @@ void GameUICtrl::Awake() {
     if (CameraOrthographicSize* rig = cfg.cameraCtrl.Get()) rig->Reset_orthographicSize();
 }
 
-void GameUICtrl::Start() { ShowLevelStartBg(); }
+// On a boss level the banner waits for the boss's entrance, which starts it.
+void GameUICtrl::Start() {
+    if (!Configs().isLevelHaveBoss) ShowLevelStartBg();
+}
 
 void GameUICtrl::DoStartGame() {
     if (MapCtrl* board = Configs().mapCtrl.Get()) {

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "level/GameUICtrl.h"
+#include "objects/Obs_boss.h"
 
 namespace {
 constexpr int kUiLayer = 5;
@@ -131,6 +132,12 @@ void GameUICtrl::HideBanner() {
 
 void GameUICtrl::Reset_curSuccessNumber() {
     const auto& cfg = Configs();
+    if (cfg.isLevelHaveBoss) {
+        const Obs_boss* boss = cfg.obs_boss.Get();
+        const int hp = boss ? std::max(0, boss->hp) : 0;
+        if (Text* t = goalText.Get()) t->SetText("Boss " + std::to_string(hp));
+        return;
+    }
     auto it = cfg.dic_curSuccessNumber.find(cfg.curSuccessKey);
     // Kills beyond the goal still count; the counter stops at the goal.
     const int done = std::min(it == cfg.dic_curSuccessNumber.end() ? 0 : it->second, cfg.levelSuccessNumber);

@@ -57,6 +57,26 @@ const std::vector<Wait> kWaits = {
     {"enemy_5001", "daiji", ""},
     {"enemy_5001", "fanu", ""},
     {"enemy_5001", "jingkong", ""},
+    // The bosses: the entrance starts the level's banner, hits and attacks go back to idle, the
+    // death animation's end opens the door.
+    {"boss_6001", "chuxian", ""},
+    {"boss_6002", "chuchang", ""},
+    {"boss_6003", "chuxian", ""},
+    {"boss_6001", "aida", ""},
+    {"boss_6002", "aida", ""},
+    {"boss_6003", "gongji", ""},
+    {"boss_6001", "siwang", ""},
+    {"boss_6002", "siwang", ""},
+    {"boss_6003", "siwang", ""},
+    // A spike strikes when it has risen and goes back to the pool when it has sunk; a hand moves on
+    // when its first attack loop ends; the bomb loops one stage a boss turn.
+    {"boss_spike", "gongji_1", ""},
+    {"boss_spike", "gongji_3", ""},
+    {"boss_hand", "start_up", ""},
+    {"boss_hand", "attack", ""},
+    {"boss_bomb", "skill_1", ""},
+    {"boss_bomb", "skill_2", ""},
+    {"boss_bomb", "skill_3", ""},
     // Effects go back to the pool when their one animation completes.
     {"daji_1", "daiji", ""},
     {"tx_penxue_1", "daiji", ""},

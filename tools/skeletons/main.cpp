@@ -104,11 +104,15 @@ std::vector<Figure> Figures() {
     for (const char* fx : {"tx_penxue_1", "tx_penxue_2", "daji_1", "eff_roleAtkRole"})
         f.push_back({fx, {"default"}, {{"daiji", 0.5f, {}}}});
     f.push_back({"head_tab", {"default"}, {{"idle_blue", 1.0f, {}}, {"idle_red", 1.0f, {}}}});
+    // The first boss's tentacle heads (both directions share one figure) and spikes: a spike
+    // rises (gongji_1), strikes as gongji_2 starts and sinks (gongji_3).
     f.push_back({"boss_tentacle", {"default"}, {{"daiji", 1.0f, {}}, {"gongji", 0.8f, {}}}});
     f.push_back({"boss_spike", {"default"},
                  {{"daiji", 1.0f, {}}, {"gongji_1", 0.5f, {}}, {"gongji_2", 0.5f, {}}, {"gongji_3", 0.5f, {}}}});
-    f.push_back({"boss_bomb", {"default"},
-                 {{"daiji", 1.0f, {}}, {"gongji", 1.2f, {{"skill_1", 0.3f}, {"skill_2", 0.6f}, {"skill_3", 0.9f}}}}});
+    // The second boss's hands: the attack's first loop is longer than the slam's delay (0.5 s).
+    f.push_back({"boss_hand", {"default"}, {{"start_up", 0.8f, {}}, {"stand_by", 1.2f, {}}, {"attack", 1.0f, {}}}});
+    // The third boss's bomb: one looping stage a boss turn until the blast.
+    f.push_back({"boss_bomb", {"default"}, {{"skill_1", 1.0f, {}}, {"skill_2", 0.6f, {}}, {"skill_3", 0.3f, {}}}});
     f.push_back({"weapon", {"default"}, {{"daiji", 0.6f, {}}, {"daiji_z", 0.6f, {}}, {"daiji_b", 0.6f, {}}}});
     f.push_back({"btn_atk", {"default"}, {{"daiji", 1.0f, {}}, {"daiji_2", 1.0f, {}}}});
     f.push_back({"j_box", {"default"},
