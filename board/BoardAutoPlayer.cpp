@@ -24,17 +24,22 @@ struct Search {
     bool doorIsBoss = false;
     int bestToDoorAtk = -1;
 
-    // A tentacle segment of the first boss: any colour may follow it; linking it costs its hit
-    // points and one more from the path's attack value, and needs that much first.
+    // A first-boss tentacle segment or an elite linked under the box rule: any colour may follow
+    // it; linking it costs its hit points and one more from the path's attack value, and needs
+    // that much first.
     static constexpr int kAnyColour = -1;
 
+    static bool IsStruckLikeABox(int t) {
+        return t == Cfg::MapType_BossWq_Tentacle_1 ||
+               (Cfg::IsElite(t) && Cfg::IsCanChangeSelectColor(t) && t != Cfg::MapType_Enemy_CDHD);
+    }
     int Colour(int h, int w) const {
-        if (cfg.mapArray[h][w] == Cfg::MapType_BossWq_Tentacle_1) return kAnyColour;
+        if (IsStruckLikeABox(cfg.mapArray[h][w])) return kAnyColour;
         GameObject* obj = cfg.MapObjectAt(h, w);
         auto* enemy = obj && cfg.mapArray[h][w] == Cfg::MapType_Enemy_Pt ? obj->GetComponent<Obs_enemy>() : nullptr;
         return enemy ? static_cast<int>(enemy->enemyType) : 0;
     }
-    int TentacleHp(int h, int w) const {
+    int StruckHp(int h, int w) const {
         GameObject* obj = cfg.MapObjectAt(h, w);
         auto* segment = obj ? obj->GetComponent<BaseObs>() : nullptr;
         return segment ? segment->hp : 2;
@@ -59,7 +64,7 @@ struct Search {
                 const int c = Colour(h, w);
                 int next = atk + 1;
                 if (c == kAnyColour) {
-                    const int hp = TentacleHp(h, w);
+                    const int hp = StruckHp(h, w);
                     if (atk < hp) continue;
                     next -= hp + 1;
                 } else if (c == 0 || (colour != 0 && c != colour)) {

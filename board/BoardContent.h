@@ -31,9 +31,6 @@ public:
     // Attack cells of the ordinary enemy as [row offset, column offset] (the elite table's row 5000).
     std::vector<std::vector<int>> enemyAtkRange{{-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
                                                 {0, 1},   {1, -1},  {1, 0},  {1, 1}};
-    // Blast cells of the third boss's bomb as [row offset, column offset] (the elite table's row 4001).
-    std::vector<std::vector<int>> bombBlastRange{{-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
-                                                 {0, 1},   {1, -1},  {1, 0},  {1, 1}};
     // The prop table: the board map type (itemId) and the goods (goodId) of each row, by row id.
     struct PropRow {
         int itemId = 0;

@@ -2,8 +2,6 @@
 // the ordinary enemy's attack cells. The hero's saved hit points stay in BoardContent's own store
 // until the save manager's hero records are in; hook them up here then.
 #include "board/BoardContent.h"
-
-#include "board/BaseConfigs.h"
 #include "core/ConfigLoadMgr.h"
 #include "core/ReadConfigs.h"
 #include "engine/log/Log.h"
@@ -54,8 +52,5 @@ bool BoardContent::UseCoreTables() {
         if (gem) content.gemMoney[id - 5000] = gem->money_value;
     auto elite = tables.cof_EliteMonster.find(5000);
     if (elite != tables.cof_EliteMonster.end() && elite->second) content.enemyAtkRange = elite->second->atk_range;
-    auto champion = tables.cof_EliteMonster.find(BaseConfigs::MapType_Enemy_VRNDZ);
-    if (champion != tables.cof_EliteMonster.end() && champion->second)
-        content.bombBlastRange = champion->second->atk_range;
     return !content.levels.empty();
 }

@@ -126,7 +126,7 @@ void Obs_boss_2_hand::DoAtk_changeEnemy_2() {
     if (auto* elite = made ? made->GetComponent<Obs_enemy_elite>() : nullptr)
         elite->InitState(high, wide, Cfg::MapType_Enemy_VRNQS,
                          Vector3(static_cast<float>(wide), static_cast<float>(cfg.map_allHigh - high), 0), true, true,
-                         static_cast<int>(Cfg::PtEnemyType::Default));
+                         Cfg::PtEnemyType::Default);
     DoAtk_changeEnemy_3();
 }
 

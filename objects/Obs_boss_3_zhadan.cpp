@@ -28,7 +28,9 @@ void Obs_boss_3_zhadan::Awake() {
     BaseObs::Awake();
     pt_scaleV3 = Vector3(1, 1, 1);
     select_scaleV3 = Vector3(1.1f, 1.1f, 1.1f);
-    canAtkIndexArr = BoardContent::Get().bombBlastRange;
+    // The blast covers the reach of elite 4001.
+    const BoardContent::EliteRow* champion = BoardContent::Get().Elite(Cfg::MapType_Enemy_VRNDZ);
+    canAtkIndexArr = champion ? champion->atk_range : std::vector<std::vector<int>>();
     spineAni = GetComponent<SkeletonAnimation>();
     if (SkeletonAnimation* skeleton = spineAni.Get()) {
         skeleton->skeleton.Initialize(false);

@@ -21,6 +21,9 @@ protected:
         for (size_t r = 0; r < _rows.size() && r < 7; ++r)
             for (size_t c = 0; c < _rows[r].size() && c < 7; ++c) obs[r][c] = Cell(_rows[r][c]);
         content.obsLayers[kLevel] = obs;
+        // The bomb's blast: the reach of elite 4001, its eight neighbours.
+        content.elites[BaseConfigs::MapType_Enemy_VRNDZ].atk_range = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
+                                                                      {0, 1},   {1, -1},  {1, 0},  {1, 1}};
     }
     static int Cell(char ch) {
         switch (ch) {

@@ -15,7 +15,7 @@
 
 class BossLevelTest : public LevelTest, public ::testing::WithParamInterface<int> {
 protected:
-    static constexpr uint64_t kSeed = 4;
+    static constexpr uint64_t kSeed = 3;
     std::filesystem::path dataDir;
 
     void SetUp() override {

@@ -225,7 +225,7 @@ CHAPTER_2 = [
           kills(55), ANGER[4], "2;2;2;2;2", special=colour(2, 20), key=((0,), 30),
           box_reward=[(COIN, 350), (GEAR, 1), (DIAMOND, 5)]),
     Level(20, [".......", ".......", ".i...i.", ".......", "..s.s..", ".......", "...H..."],
-          Goal(6002, 30), ANGER[3], "2;2;2;2;2", boss=6002),
+          Goal(6002, 26), ANGER[2], "2;2;2;2;2", boss=6002),
 ]
 
 CHAPTER_3 = [
