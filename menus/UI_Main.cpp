@@ -11,6 +11,7 @@
 #include "core/ui/UIMgr.h"
 #include "core/ui/UI_Prompt.h"
 #include "core/ui/UI_Tips.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "level/UI_Teach.h"
 #include "menus/MenuCounters.h"
@@ -47,6 +48,18 @@ bool Shown(E& p_handle) {
 constexpr int kLeft = 0;
 constexpr int kRight = 1;
 
+// Opens a screen behind the hub; one this build does not have answers "coming soon" instead of a
+// blank panel (the switch transition would close the hub behind it).
+void OpenScreen(const std::string& p_path, bool p_uiAni, const std::vector<std::string>& p_desUIPath = {}) {
+    if (Resources::Locate(p_path, {".json"}).empty()) {
+        UI_Prompt::Create(WordStork::GetWord(kComingSoonWord));
+        return;
+    }
+    UIMgr::Instance()->UICreate(p_path, p_uiAni, p_desUIPath);
+}
+
+std::string ModulePath(UIModule p_module) { return UIMgr::ModulePaths().at(p_module); }
+
 bool Finished(int p_teachId) {
     const std::vector<int>& done = LocalSaveMgr::accountDat->finishedTeach;
     return std::find(done.begin(), done.end(), p_teachId) != done.end();
@@ -76,6 +89,7 @@ void UI_Main::Start() {
     E* tips[] = {&tip_rocket1, &tip_rocket2, &tip_rocket3, &tip_rocket4, &tip_rocket5};
     for (int i = 0; i < 5; ++i) tips[i]->eButton()->onClick.AddListener([this, i] { BtTipCallback(i + 1); });
     if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("bgm_1", kMusicVolume);
+    if (VideoPlayer* film = video.eVideoPlayer()) film->targetImage = videoImage.eImage();
     SetShown(videoImage, false);
     SetShown(door, false);
     Global* global = Global::Instance();
@@ -195,33 +209,35 @@ void UI_Main::SetSigns(bool p_shown) {
 
 void UI_Main::BtSetCallback() { UI_Set::Create(0); }
 
-void UI_Main::BtNoticeCallback() { UIMgr::Instance()->UICreate("UIPrefabs/UI_Notice", false); }
+void UI_Main::BtNoticeCallback() { OpenScreen("UIPrefabs/UI_Notice", false); }
 
 void UI_Main::BtStartCallback() {
     TalkingDataMgr::FinishGuide(10002);
-    UIMgr::Instance()->UICreate(UIModule::UIMap, true, {path_prefab});
+    if (UIMgr::Instance()->IsActive(ModulePath(UIModule::UIMap))) return;
+    OpenScreen(ModulePath(UIModule::UIMap), true, {path_prefab});
 }
 
-void UI_Main::BtStoreCallback() { UIMgr::Instance()->UICreate("UIPrefabs/UI_Store", true); }
+void UI_Main::BtStoreCallback() { OpenScreen("UIPrefabs/UI_Store", true); }
 
 void UI_Main::BtRocket01Callback() {
     if (Shown(lock_rocket1)) {
         UI_Prompt::Create(WordStork::Format(WordStork::GetWord(kLockedWord), kMatchUnlockLevel));
         return;
     }
-    UIMgr::Instance()->UICreate(UIModule::UI_PVP1V1Main, true, {path_prefab});
+    if (UIMgr::Instance()->IsActive(ModulePath(UIModule::UI_PVP1V1Main))) return;
+    OpenScreen(ModulePath(UIModule::UI_PVP1V1Main), true, {path_prefab});
 }
 
-void UI_Main::BtRocket02Callback() { UIMgr::Instance()->UICreate("UIPrefabs/UI_Treatment", false); }
+void UI_Main::BtRocket02Callback() { OpenScreen("UIPrefabs/UI_Treatment", false); }
 
-void UI_Main::BtRocket03Callback() { UIMgr::Instance()->UICreate("UIPrefabs/UI_Hero", false); }
+void UI_Main::BtRocket03Callback() { OpenScreen("UIPrefabs/UI_Hero", false); }
 
 void UI_Main::BtRocket04Callback() {
     if (Shown(lock_rocket4)) {
         UI_Prompt::Create(WordStork::Format(WordStork::GetWord(kLockedWord), kWorkshopUnlockLevel));
         return;
     }
-    UIMgr::Instance()->UICreate("UIPrefabs/UI_Equip", false);
+    OpenScreen("UIPrefabs/UI_Equip", false);
 }
 
 void UI_Main::BtRocket05Callback() {
@@ -229,7 +245,7 @@ void UI_Main::BtRocket05Callback() {
         UI_Prompt::Create(WordStork::GetWord(kComingSoonWord));
         return;
     }
-    UIMgr::Instance()->UICreate("UIPrefabs/UI_Task", false);
+    OpenScreen("UIPrefabs/UI_Task", false);
 }
 
 void UI_Main::BtTipCallback(int p_index) {

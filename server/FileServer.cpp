@@ -12,7 +12,10 @@ namespace {
 
 std::string Announcement(const std::string& dataDir) {
     std::ifstream in(dataDir + "/announcement.txt");
-    if (!in) return "Welcome to Herolink!";
+    if (!in)
+        return "Welcome to Herolink!\n\nThe Vorn swarm has come over the hills. Link your path, clear the "
+               "valley's levels and open the arena, the clinic and the workshop on the way.\n\nPut your own "
+               "news in announcement.txt in the server's data folder.";
     std::stringstream text;
     text << in.rdbuf();
     return text.str();

@@ -85,11 +85,25 @@ def buildings():
                      (1000, 180, "#9ED8A6")):
         hill.append(ellipse(cx / 2, 130 + r / 4, r / 2 + 40, r / 2, c))
     sprite("hub_hills", (540, 200), [rr(0, 150, 540, 50, 0, "#8CCB95")] + hill)
-    sprite("hub_sun", (120, 120), [circ(60, 60, 56, alpha("#FFE59A", 0.45)), circ(60, 60, 42, "yellow", bottom="#FFB703")])
+    # Far mountains: three soft ranges, the nearest the darkest.
+    ranges = []
+    for k, (tone, base, amp) in enumerate((("#B9D8F5", 150, 90), ("#A2C7EC", 175, 70), ("#8DB7E0", 200, 50))):
+        pts = [(0, 280)] + [(x, base - amp * (0.55 + 0.45 * math.sin(x / (37.0 + 9 * k) + k * 1.7)) *
+                            (0.6 + 0.4 * math.cos(x / (83.0 - 11 * k))))
+                            for x in range(0, 541, 20)] + [(540, 280)]
+        ranges.append(poly(pts, tone))
+    sprite("hub_mountains", (540, 280), ranges)
+    sprite("hub_lamp", (30, 150), [rr(12, 30, 6, 116, 2, "navy"), rr(6, 140, 18, 10, 3, "navy"),
+                                   circ(15, 22, 14, alpha("#FFE59A", 0.5)), circ(15, 22, 9, "#FFE59A", stroke="navy", sw=2),
+                                   poly([(5, 14), (15, 4), (25, 14)], "navy")])
+    sprite("hub_bush", (85, 40), [ellipse(42, 36, 40, 6, "#00000022"), circ(22, 24, 16, "grass", bottom="grassDark"),
+                                  circ(44, 18, 20, "grass", bottom="grassDark"), circ(64, 26, 14, "grass", bottom="grassDark"),
+                                  circ(34, 16, 3, "red"), circ(56, 12, 3, "yellow"), circ(64, 24, 3, "red")])
+    sprite("hub_sun", (120, 120), [circ(60, 60, 56, alpha("#FFF6C8", 0.55)), circ(60, 60, 42, "yellow", bottom="#FFB703")])
     sprite("hub_moon", (100, 100), [circ(50, 50, 46, alpha("#FFFFFF", 0.2)), circ(50, 50, 36, "#F4F1DE"),
                                     circ(64, 40, 30, "#3B3F7A"), circ(38, 58, 5, "#E0DCC4")])
     clouds = []
-    for cx, cy, s in ((80, 80, 1.0), (300, 50, 0.8), (470, 100, 1.2)):
+    for cx, cy, s in ((80, 80, 1.0), (290, 50, 0.8), (440, 96, 1.1)):
         clouds += [ellipse(cx, cy + 10, 60 * s, 24 * s, alpha("#FFFFFF", 0.9)), circ(cx - 20 * s, cy, 26 * s, alpha("#FFFFFF", 0.9)),
                    circ(cx + 18 * s, cy - 8 * s, 32 * s, alpha("#FFFFFF", 0.9))]
     sprite("hub_clouds", (535, 150), clouds)
@@ -127,7 +141,7 @@ def rocket(cx, cy, s, open_door=False, flame=0.0):
 # ---- title ----------------------------------------------------------------------------------------
 def title():
     layers = [rr(40, 130, 410, 70, 30, alpha("#1D2D50", 0.55))]
-    layers += outlined_text("HEROLINK", 245, 88, 92, "yellow", "navy", 6)
+    layers += outlined_text("HEROLINK", 245, 84, 78, "yellow", "navy", 6)
     layers += [line([(70, 150), (420, 150)], 6, "orange")]
     layers += outlined_text("link the path - save the valley", 245, 165, 26, "white", "navy", 2)
     sprite("logo_title", (490, 210), layers)

@@ -111,12 +111,12 @@ def goods_widget(name, sprite, pos, bind="E", width=300):
 
 
 def hp_widget(name, pos, bind="E"):
-    return node(name, rect(pos, (360, 90)), [img("panel_dark", "#FFFFFFDD", sliced=True)],
-                [node("icon", rect((-140, 2), (80, 80)), [img("icon_heart")]),
-                 node("bar", rect((20, -20), (210, 22)), [img("bar_bg", sliced=True)],
-                      [node("fill", stretch((-6, -6)), [img("bar_fill", "#EF476F", imageType="Filled", fillMethod="Horizontal",
+    return node(name, rect(pos, (380, 104)), [img("panel_dark", "#FFFFFFDD", sliced=True)],
+                [node("icon", rect((-146, 2), (84, 84)), [img("icon_heart")]),
+                 node("bar", rect((24, -28), (230, 24)), [img("bar_bg", sliced=True)],
+                      [node("fill", stretch((-6, -6)), [img("white", "#EF476F", imageType="Filled", fillMethod="Horizontal",
                                                             fillAmount=1)])]),
-                 label("value", "0/0", 36, WHITE, (20, 14), (220, 50))], bind=bind)
+                 label("value", "0/0", 36, WHITE, (24, 16), (230, 50))], bind=bind)
 
 
 def panel(name, comps, children):
@@ -181,7 +181,7 @@ def login():
         button("zemboLogin", "Log in", (0, 110), (640, 150), "button"),
         button("zemboRegist", "Create account", (0, -70), (640, 150), "button_orange"),
         button("tourist", "Play as guest", (0, -250), (640, 150), "button_grey"),
-    ], pos=(0, -300))
+    ], pos=(0, -390))
     regist = window("window_regist", (900, 1000), [
         title_ribbon("Create account", 490, 700),
         node("inputs", rect((0, 120), (760, 480)), [], [
@@ -191,7 +191,7 @@ def login():
         ]),
         button("registAndLogin", "Create and log in", (0, -230), (640, 150)),
         button("registBack", "Back", (0, -400), (400, 120), "button_grey", 44),
-    ], pos=(0, -300))
+    ], pos=(0, -390))
     login_win = window("window_login", (900, 880), [
         title_ribbon("Log in", 430),
         node("inputs", rect((0, 140), (760, 330)), [], [
@@ -200,7 +200,7 @@ def login():
         ]),
         button("login", "Log in", (0, -140), (640, 150), "button"),
         button("loginBack", "Back", (0, -320), (400, 120), "button_grey", 44),
-    ], pos=(0, -300))
+    ], pos=(0, -390))
     return panel("UI_Login", [img("white", "#1D2D5060", ray=True), {"type": "UI_Login"}], [main, regist, login_win])
 
 
@@ -230,90 +230,110 @@ def cartoon():
 
 
 # ---- hub ------------------------------------------------------------------------------------------
-BUILDINGS = [  # name, sprite, x, sign text, icons
-    ("rocket01", "hub_arena", 300, "Arena", ["rocket1_icon"]),
-    ("rocket02", "hub_clinic", 780, "Clinic", ["rocket2_icon1", "rocket2_icon2"]),
-    ("rocket03", "hub_heroes", 1260, "Heroes", ["rocket3_icon1", "rocket3_icon2"]),
-    ("rocket04", "hub_workshop", 1740, "Workshop", ["rocket4_icon"]),
-    ("rocket05", "hub_tasks", 2220, "Tasks", ["rocket5_icon"]),
+BUILDINGS = [  # name, sprite, x in the street, sign text, icons
+    ("rocket01", "hub_arena", 330, "Arena", ["rocket1_icon"]),
+    ("rocket02", "hub_clinic", 870, "Clinic", ["rocket2_icon1", "rocket2_icon2"]),
+    ("rocket03", "hub_heroes", 1410, "Heroes", ["rocket3_icon1", "rocket3_icon2"]),
+    ("rocket04", "hub_workshop", 1950, "Workshop", ["rocket4_icon"]),
+    ("rocket05", "hub_tasks", 2490, "Tasks", ["rocket5_icon"]),
 ]
 ICON_SPRITES = {"rocket1_icon": "menu_pvp", "rocket2_icon1": "icon_heart", "rocket2_icon2": "icon_heart",
                 "rocket3_icon1": "menu_hero", "rocket3_icon2": "icon_star", "rocket4_icon": "menu_equip",
                 "rocket5_icon": "menu_task"}
-CONTENT_W = 2520
-GROUND_Y = -380  # the street line, from the content's centre
+CONTENT_W = 2820
+# The landing film leaves the street's content at y 452 (the hub's template keeps it there); the street
+# line stands 400 below the screen's centre.
+CONTENT_Y = 452
+GROUND_Y = -400 - CONTENT_Y
+BUILDING = (500, 550)
+
+
+def street_x(x):
+    return x - CONTENT_W / 2
 
 
 def building(i, name, sprite, x, sign, icons):
     n = i + 1
+    w, h = BUILDING
     kids = []
     for k, ic in enumerate(icons):
-        kids.append(node(ic, rect((-60 + 120 * k if len(icons) > 1 else 0, 40), (96, 96)), [img(ICON_SPRITES[ic])], bind="E"))
-    sign_kids = [label("signText", sign, 42, WHITE, (-14, 4), (220, 70), effects=[outline("#5A3414", (2, -2))]),
-                 icon_button("tip_rocket%d" % n, "icon_question", (108, 0), (64, 64))]
-    if n == 2:
-        sign_kids += [node("rocket2RedPoint", rect((-130, 40), (56, 56)), [img("red_point")], bind="E"),
-                      node("rocket2Dialog", rect((-40, 130), (260, 110)), [img("hub_bubble")],
-                           [label("dialogText", "Heal me!", 36, INK, (0, 8), (220, 60), effects=[])], bind="E")]
-    if n == 4:
-        sign_kids += [node("rocket4RedPoint", rect((-130, 40), (56, 56)), [img("red_point")], bind="E"),
-                      node("rocket4Dialog", rect((-40, 130), (260, 110)), [img("hub_bubble")],
-                           [label("dialogText", "New gear!", 36, INK, (0, 8), (220, 60), effects=[])], bind="E")]
-    kids.append(node("logo_rocket%d" % n, rect((0, 250), (300, 90)), [img("hub_sign")], sign_kids, bind="E"))
-    return node(name, rect((x - CONTENT_W / 2, GROUND_Y + 210), (400, 440)),
+        kids.append(node(ic, rect(((-70 + 140 * k) if len(icons) > 1 else 0, -150), (110, 110)), [img(ICON_SPRITES[ic])],
+                         bind="E"))
+    sign_kids = [label("signText", sign, 46, WHITE, (-20, 4), (250, 76), effects=[outline("#5A3414", (2, -2))]),
+                 icon_button("tip_rocket%d" % n, "icon_question", (124, 2), (70, 70))]
+    bubbles = {2: "Heal me!", 4: "New gear!"}
+    if n in bubbles:
+        sign_kids += [node("rocket%dRedPoint" % n, rect((-150, 40), (62, 62)), [img("red_point")], bind="E"),
+                      node("rocket%dDialog" % n, rect((-20, 150), (290, 124)), [img("hub_bubble")],
+                           [label("dialogText", bubbles[n], 40, INK, (0, 10), (250, 70), effects=[])], bind="E")]
+    kids.append(node("logo_rocket%d" % n, rect((0, h / 2 + 40), (340, 100)), [img("hub_sign")], sign_kids, bind="E"))
+    return node(name, rect((street_x(x), GROUND_Y + h / 2 - 24), BUILDING),
                 [img(sprite, ray=True), {"type": "Button"}], kids, bind="E")
 
 
 def lock(i, x):
-    return node("lock_rocket%d" % (i + 1), rect((x - CONTENT_W / 2, GROUND_Y + 200), (380, 420)),
-                [img("hub_lock_veil")], [node("lockIcon", rect((0, 20), (150, 150)), [img("icon_lock")]),
-                                         label("lockText", "Locked", 44, WHITE, (0, -90), (300, 70))], bind="E")
+    w, h = BUILDING
+    return node("lock_rocket%d" % (i + 1), rect((street_x(x), GROUND_Y + h / 2 - 30), (w - 40, h - 60)),
+                [img("hub_lock_veil", sliced=True)],
+                [node("lockIcon", rect((0, 30), (170, 170)), [img("icon_lock")]),
+                 label("lockText", "Locked", 48, WHITE, (0, -90), (320, 76))], bind="E")
+
+
+def street():
+    kids = [
+        node("mountains", rect((0, GROUND_Y + 420), (CONTENT_W, 560)), [img("hub_mountains")]),
+        node("hillsFar", rect((0, GROUND_Y + 150), (CONTENT_W, 420)), [img("hub_hills")]),
+        node("grass", rect((0, GROUND_Y - 560), (CONTENT_W, 1120)), [img("white"), gradient("#7BD389", "#2F8A4C")]),
+        node("road", rect((0, GROUND_Y - 96), (CONTENT_W, 150)), [img("white"), gradient("#E9CB95", "#D3AE70")]),
+        node("kerb", rect((0, GROUND_Y - 18), (CONTENT_W, 14)), [img("white", "#B98F55")]),
+    ]
+    kids += [node("dash%d" % k, rect((street_x(80 + 180 * k), GROUND_Y - 100), (90, 12)), [img("white", "#FFF4E0CC")])
+             for k in range(16)]
+    for k, x in enumerate([40, 600, 1140, 1680, 2220, 2780]):
+        kids.append(node("tree%d" % k, rect((street_x(x), GROUND_Y + 110), (170, 250)), [img("hub_tree")]))
+    for k, x in enumerate([480, 1020, 1560, 2100, 2640]):
+        kids.append(node("lamp%d" % k, rect((street_x(x), GROUND_Y + 130), (60, 300)), [img("hub_lamp")]))
+    for k, x in enumerate([200, 740, 1280, 1820, 2360]):
+        kids.append(node("bush%d" % k, rect((street_x(x), GROUND_Y - 190), (170, 80)), [img("hub_bush")]))
+    for i, b in enumerate(BUILDINGS):
+        kids.append(building(i, *b))
+    for i, b in enumerate(BUILDINGS):
+        kids.append(lock(i, b[2]))
+    kids.append(node("door", rect((street_x(600), GROUND_Y + 250), (380, 520)), [img("hub_rocket_open")], bind="E"))
+    kids.append(hp_widget("heroHp", (street_x(870), GROUND_Y - 250)))
+    return node("Content", rect((0, CONTENT_Y), (CONTENT_W, 1920), ((0, 0.5), (0, 0.5)), (0, 0.5)), [], kids)
 
 
 def hub():
-    day = node("day", stretch(), [img("white"), gradient("#49A6FF", "#BDEBFF")], [
-        node("sun", rect((340, 760), (220, 220)), [img("hub_sun")]),
-        node("clouds", rect((0, 560), (1080, 300)), [{"type": "LoopMoveBg", "moveSpeed": [-25, 0, 0]}],
+    day = node("day", stretch(), [], [
+        node("sun", rect((330, 700), (230, 230)), [img("hub_sun")]),
+        node("clouds", rect((0, 520), (1080, 300)), [{"type": "LoopMoveBg", "moveSpeed": [-25, 0, 0]}],
              [node("cloud%d" % i, rect((0, 0), (1070, 300)), [img("hub_clouds")]) for i in range(3)]),
     ])
-    night = node("night", stretch(), [img("white"), gradient("#0B1533", "#3B3F7A")], [
-        node("stars", stretch(), [img("hub_stars")]),
-        node("moon", rect((-320, 740), (200, 200)), [img("hub_moon")]),
-    ], active=False)
-    sky = node("sky", stretch(), [{"type": "NightAndDay", "ObjDay": "sky/day", "ObjNight": "sky/night"}], [day, night],
+    sky = node("sky", stretch(), [img("white"), gradient("#3F8EF5", "#BDEBFF"),
+                                  {"type": "NightAndDay", "ObjDay": "sky/day", "ObjNight": "nightShade"}], [day],
                bind="E")
-    content_kids = [
-        node("hillsFar", rect((0, GROUND_Y + 260), (CONTENT_W, 520)), [img("hub_hills", "#FFFFFFCC")]),
-        node("street", rect((0, GROUND_Y - 330), (CONTENT_W, 700)), [img("white"), gradient("#7BD389", "#3E9E5A")]),
-        node("road", rect((0, GROUND_Y - 90), (CONTENT_W, 110)), [img("white", "#E3BF86")]),
-        node("roadEdge", rect((0, GROUND_Y - 30), (CONTENT_W, 12)), [img("white", "#C9A46A")]),
-    ]
-    for k, x in enumerate([60, 540, 1020, 1500, 1980, 2460]):
-        content_kids.append(node("tree%d" % k, rect((x - CONTENT_W / 2, GROUND_Y + 70), (150, 220)), [img("hub_tree")]))
-    for i, b in enumerate(BUILDINGS):
-        content_kids.append(building(i, *b))
-    for i, b in enumerate(BUILDINGS):
-        content_kids.append(lock(i, b[2]))
-    content_kids.append(node("door", rect((0 - CONTENT_W / 2 + 1260, GROUND_Y + 260), (420, 560)), [img("hub_rocket_open")],
-                             bind="E"))
-    content_kids.append(hp_widget("heroHp", (1260 - CONTENT_W / 2, GROUND_Y - 130)))
-    content = node("Content", rect((0, 0), (CONTENT_W, 1920), ((0, 0.5), (0, 0.5)), (0, 0.5)), [], content_kids)
     scroll = node("Scroll", stretch(), [{"type": "ScrollRect", "content": "./Viewport/Content", "viewport": "./Viewport",
                                          "horizontal": True, "vertical": False, "movementType": "Clamped"},
                                         img("white", "#00000000", ray=True)],
-                  [node("Viewport", stretch(), [{"type": "RectMask2D"}], [content])], bind="E")
+                  [node("Viewport", stretch(), [{"type": "RectMask2D"}], [street()])], bind="E")
+    # Night: the whole scene under a deep blue veil, with the moon and the stars over the sky.
+    night = node("nightShade", stretch(), [img("white", "#0B1A4A80")], [
+        node("stars", rect((0, 480), (1080, 960)), [img("hub_stars")]),
+        node("moon", rect((-320, 720), (210, 210)), [img("hub_moon")]),
+    ], active=False)
     video = node("video", stretch(), [{"type": "VideoPlayer", "clip": "Video/rocket_landing"}], bind="E")
-    video_image = node("videoImage", stretch(), [img("white"), ], bind="E")
-    top = node("topBar", rect((0, -90), (1080, 180), ((0.5, 1), (0.5, 1))), [img("white", "#1D2D5066")])
+    video_image = node("videoImage", stretch(), [img("rocket_landing_0")], bind="E")
+    top = node("topBar", rect((0, -90), (1080, 180), ((0.5, 1), (0.5, 1))), [img("white"), gradient("#1D2D5099", "#1D2D5000")])
     objs = node("objsAnimationMask2", stretch(), [], [
         top,
-        goods_widget("diamond", "goods_1015", (-340, -90)),
-        goods_widget("vornCoin", "goods_1001", (-20, -90)),
+        goods_widget("diamond", "goods_1015", (-350, -90)),
+        goods_widget("vornCoin", "goods_1001", (-30, -90)),
         icon_button("notice", "menu_notice", (330, -90), (130, 130)),
         icon_button("set", "menu_set", (470, -90), (130, 130)),
-        node("store", rect((-430, -330), (170, 190)), [img("menu_shop", ray=True), {"type": "Button"}],
+        node("store", rect((-440, -320), (170, 190)), [img("menu_shop", ray=True), {"type": "Button"}],
              [label("storeText", "Store", 40, WHITE, (0, -100), (200, 60))], bind="E"),
-        button("start", "Adventure", (0, 170), (640, 170), "button_orange", 64,
+        button("start", "Adventure", (0, 150), (660, 180), "button_orange", 66,
                children=[node("startIcon", rect((-250, 5), (110, 110)), [img("menu_map")])]),
     ], bind="E")
     for c in objs["children"]:
@@ -321,22 +341,22 @@ def hub():
             c["transform"]["anchorMin"] = c["transform"]["anchorMax"] = [0.5, 1]
         if c["name"] == "start":
             c["transform"]["anchorMin"] = c["transform"]["anchorMax"] = [0.5, 0]
-    return panel("UI_Main", [img("white", "#000000"), {"type": "UI_Main"}], [sky, scroll, video, video_image, objs])
+    return panel("UI_Main", [img("white", "#000000"), {"type": "UI_Main"}], [sky, scroll, night, video, video_image, objs])
 
 
 # ---- settings, rename, debug ------------------------------------------------------------------------
 def settings():
-    win = window("window", (900, 1180), [
-        title_ribbon("Settings", 580),
-        toggle("music", "Music", (0, 370)),
-        toggle("sound", "Sound", (0, 230)),
-        toggle("vibration", "Vibration", (0, 90)),
-        node("rule", rect((0, 0), (760, 6)), [img("white", "#EBCF9F")]),
-        button("logout", "Log out", (0, -130), (600, 140), "button"),
-        button("delete", "Delete account", (0, -300), (600, 140), "button_red", bind_name="delete_"),
-        button("quit", "Quit level", (0, -130), (600, 140), "button_red", active=False),
-        button("backGame", "Back to game", (0, -300), (600, 140), "button", active=False),
-        icon_button("esc", "icon_close", (410, 540), (130, 130)),
+    win = window("window", (900, 1000), [
+        title_ribbon("Settings", 490),
+        toggle("music", "Music", (0, 300)),
+        toggle("sound", "Sound", (0, 160)),
+        toggle("vibration", "Vibration", (0, 20)),
+        node("rule", rect((0, -70), (760, 6)), [img("white", "#EBCF9F")]),
+        button("logout", "Log out", (0, -190), (600, 140), "button"),
+        button("delete", "Delete account", (0, -360), (600, 140), "button_red", bind_name="delete_"),
+        button("quit", "Quit level", (0, -190), (600, 140), "button_red", active=False),
+        button("backGame", "Back to game", (0, -360), (600, 140), "button", active=False),
+        icon_button("esc", "icon_close", (410, 450), (130, 130)),
     ])
     return panel("UI_Set", [backdrop(), {"type": "UI_Set"}], [win])
 
@@ -393,10 +413,10 @@ def debug_panel():
 
 
 # ---- tasks ----------------------------------------------------------------------------------------
-def reward_slot(name, pos):
-    return node(name, rect(pos, (150, 150)), [img("cell_bg", sliced=True)],
-                [node("icon", rect((0, 12), (100, 100)), [img("goods_1001")]),
-                 label("count", "x0", 34, WHITE, (0, -52), (150, 50))], bind="E")
+def reward_slot(name, pos, size=150):
+    return node(name, rect(pos, (size, size)), [img("cell_bg", sliced=True)],
+                [node("icon", rect((0, size * 0.08), (size * 0.66, size * 0.66)), [img("goods_1001")]),
+                 label("count", "x0", int(size * 0.23), WHITE, (0, -size * 0.35), (size, size / 3))], bind="E")
 
 
 def task_cell(name, long):
@@ -404,15 +424,15 @@ def task_cell(name, long):
     kids = [
         node("titleBg", rect((0, h / 2 - 60), (940, 90)), [img("button", sliced=True)], bind="E"),
         label("title", "", 48, WHITE, (0, h / 2 - 56), (880, 80), bind="E"),
-        node("details", rect((-90, h / 2 - 160), (740, 90)), [txt("", 38, INK, "MiddleLeft")], bind="E"),
-        node("prograss", rect((-90, h / 2 - 240), (740, 40)), [img("bar_bg", sliced=True)], [
+        node("details", rect((-90, h / 2 - 150), (740, 80)), [txt("", 38, INK, "MiddleLeft")], bind="E"),
+        node("prograss", rect((-90, h / 2 - 215), (740, 40)), [img("bar_bg", sliced=True)], [
             node("prograss_fg", stretch((-8, -8)), [img("bar_fill", imageType="Filled", fillMethod="Horizontal", fillAmount=0)],
                  bind="E"),
             label("prograssValue", "0/0", 30, WHITE, (0, 0), (300, 40), bind="E"),
         ]),
-        button("go", "Go", (370, h / 2 - 200), (200, 100), "button", 40, active=False),
-        button("get", "Claim", (370, h / 2 - 200), (200, 100), "button_orange", 40, active=False),
-        button("geted", "Done", (370, h / 2 - 200), (200, 100), "button_grey", 40, active=False),
+        button("go", "Go", (370, h / 2 - 190), (200, 100), "button", 40, active=False),
+        button("get", "Claim", (370, h / 2 - 190), (200, 100), "button_orange", 40, active=False),
+        button("geted", "Done", (370, h / 2 - 190), (200, 100), "button_grey", 40, active=False),
     ]
     if long:
         kids.append(node("rewardBg", rect((0, -110), (900, 300)), [img("panel_dark", "#FFFFFF22", sliced=True)],
@@ -421,8 +441,8 @@ def task_cell(name, long):
         slot["transform"]["sizeDelta"] = [200, 200]
         kids.append(slot)
     else:
-        kids.append(node("reward", rect((-60, -100), (560, 160)), [],
-                         [reward_slot("goods%d" % k, (-190 + 190 * (k - 1), 0)) for k in (1, 2, 3)], bind="Array"))
+        kids.append(node("reward", rect((-190, -105), (560, 130)), [],
+                         [reward_slot("goods%d" % k, (-150 + 150 * (k - 1), 0), 124) for k in (1, 2, 3)], bind="Array"))
     comp = "UIPart_taskLong" if long else "UIPart_taskShort"
     return {"name": name, "transform": rect((0, 0), (980, h - 20)),
             "components": [img("panel", sliced=True), {"type": comp}], "children": kids}
@@ -431,7 +451,7 @@ def task_cell(name, long):
 def tasks():
     tab = lambda name, text, x, on: node(name, rect((x, 0), (300, 120)), [
         img("tab", sliced=True, ray=True), {"type": "Toggle", "isOn": on, "graphic": "./on", "group": ".."}],
-        [node("on", stretch(), [img("tab_on", sliced=True)]), label("label", text, 44, WHITE, (0, 0), (280, 100))], bind="E")
+        [node("on", stretch(), [img("tab_on", sliced=True)]), label("label", text, 38, WHITE, (0, 0), (290, 100))], bind="E")
     return panel("UI_Task", [img("white", "#2E4272", ray=True), gradient("#2E4272", "#1D2D50"), {"type": "UITask"}], [
         node("header", rect((0, -110), (1080, 220), ((0.5, 1), (0.5, 1))), [img("white", "#1D2D5099")]),
         label("heading", "Tasks", 64, WHITE, (0, -110), (500, 100), anchor_fix=None),
@@ -440,7 +460,7 @@ def tasks():
         icon_button("esc", "icon_close", (-90, -100), (130, 130)),
         node("Toggles", rect((0, -400), (960, 130), ((0.5, 1), (0.5, 1))), [{"type": "ToggleGroup"}], [
             tab("taskGroup1", "Daily", -320, True), tab("taskGroup2", "Weekly", 0, False),
-            tab("taskGroup3", "Goals", 320, False)]),
+            tab("taskGroup3", "Achievements", 320, False)]),
         node("taskList", rect((0, -130), (1000, 1200)), [
             {"type": "ScrollRect", "content": "./Viewport/Content", "viewport": "./Viewport", "vertical": True, "horizontal": False},
             {"type": "ScrollList", "spacing": 10}],
