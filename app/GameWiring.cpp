@@ -16,6 +16,7 @@
 #include "core/ui/UIMgr.h"
 #include "menus/LoginMgr.h"
 #include "menus/MenuComponents.h"
+#include "menus/UI_Store.h"
 #include "menus/UI_Test.h"
 #include "net/NetSettings.h"
 #include "net/NetworkHooks.h"
@@ -110,6 +111,7 @@ void ConnectGameServices() {
     MenuComponents::Registered();
     ServerMgr::isTestServer = NetSettings::Get().testServer;
     ConnectBoardServices();
+    UI_Store::ConnectStoreJump();
     // A committed save goes to the server as the very text that was stored.
     LocalSaveMgr::savePlayerData = [](const std::string& text) {
         auto hub = TamberNetWork::Instance();

@@ -60,6 +60,8 @@ void IronSourceMgr::SdkInitializationCompletedEvent() { Log::Info("the ad servic
 
 void IronSourceMgr::RewardedVideoOnAdClosedEvent() {
     if (AdsMgr* ads = AdsMgr::Instance()) ads->CloseAds_Video();
+    // The next video is asked for at once, so that the next request finds one ready.
+    RewardedVideo::Current().Load();
 }
 
 void IronSourceMgr::RewardedVideoOnAdRewardedEvent() {

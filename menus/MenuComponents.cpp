@@ -2,13 +2,19 @@
 
 #include "engine/resources/ComponentRegistry.h"
 #include "menus/GoodsAnimation.h"
+#include "menus/JumpToStore.h"
 #include "menus/LoginMgr.h"
 #include "menus/LoopMoveBg.h"
 #include "menus/NightAndDay.h"
+#include "menus/UIHero.h"
+#include "menus/UIPartHero.h"
+#include "menus/UIPartStore_equip.h"
+#include "menus/UIPartStore_hero.h"
 #include "menus/UIPart_goods.h"
 #include "menus/UIPart_taskLong.h"
 #include "menus/UIPart_taskShort.h"
 #include "menus/UITask.h"
+#include "menus/UI_BoxOpen.h"
 #include "menus/UI_Cartoon.h"
 #include "menus/UI_GoodsPrompt.h"
 #include "menus/UI_Login.h"
@@ -17,9 +23,19 @@
 #include "menus/UI_NameSet.h"
 #include "menus/UI_Notice.h"
 #include "menus/UI_Set.h"
+#include "menus/UI_Store.h"
+#include "menus/UI_Store_Coin.h"
+#include "menus/UI_Store_Diamond.h"
+#include "menus/UI_Store_Ticket.h"
 
 REGISTER_COMPONENT(GoodsAnimation);
+REGISTER_COMPONENT(JumpToStore);
+REGISTER_COMPONENT(UIHero);
+REGISTER_COMPONENT(UIPartHero);
+REGISTER_COMPONENT(UIPartStore_equip);
+REGISTER_COMPONENT(UIPartStore_hero);
 REGISTER_COMPONENT(UIPart_goods);
+REGISTER_COMPONENT(UI_BoxOpen);
 REGISTER_COMPONENT(UI_GoodsPrompt);
 REGISTER_COMPONENT(LoginMgr);
 REGISTER_COMPONENT(LoopMoveBg);
@@ -34,5 +50,9 @@ REGISTER_COMPONENT(UI_Main);
 REGISTER_COMPONENT(UI_NameSet);
 REGISTER_COMPONENT(UI_Notice);
 REGISTER_COMPONENT(UI_Set);
+REGISTER_COMPONENT(UI_Store);
+REGISTER_COMPONENT(UI_Store_Coin);
+REGISTER_COMPONENT(UI_Store_Diamond);
+REGISTER_COMPONENT(UI_Store_Ticket);
 
 bool MenuComponents::Registered() { return true; }

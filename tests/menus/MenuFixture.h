@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <string>
 
+#include "core/AdsMgr.h"
 #include "core/AppKeyStore.h"
+#include "core/AudioMgr.h"
+#include "core/IronSourceMgr.h"
 #include "core/ConfigLoadMgr.h"
 #include "core/Global.h"
 #include "core/LocalSaveMgr.h"
@@ -22,7 +25,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/services/LocalRewardedVideo.h"
 #include "engine/ui/RectTransform.h"
+#include "core/ui/UI_Prompt.h"
 #include "menus/MenuComponents.h"
 #include "net/ServerMgr.h"
 
@@ -35,6 +40,7 @@ public:
 
 protected:
     DiruRori::UIMgr* ui = nullptr;
+    LocalRewardedVideo* video = nullptr;
     std::filesystem::path dataDir;
 
     void SetUp() override {
@@ -67,9 +73,34 @@ protected:
         LocalSaveMgr::LoginAccountAdd("p1", "secret");
         LocalSaveMgr::accountDat = AccountSave(true);
     }
+    // Sound and the rewarded video (half a second long, watched to the end unless a test says so).
+    void MakeServices() {
+        auto service = std::make_unique<LocalRewardedVideo>();
+        service->length = 0.5f;
+        video = service.get();
+        RewardedVideo::Install(std::move(service));
+        GameObject* go = GameObject::Create("Services");
+        go->AddComponent<AudioMgr>();
+        go->AddComponent<AdsMgr>();
+        go->AddComponent<IronSourceMgr>();
+        Step();
+    }
+    // The account as the key-value store holds it.
+    static AccountSave SavedAccount() {
+        std::string error;
+        auto saved = AccountSave::FromCompressDat(KeyValueStore::Default().GetString(LocalSaveMgr::AccountKey("p1")), error);
+        EXPECT_TRUE(saved.has_value()) << error;
+        return saved ? *saved : AccountSave();
+    }
+    // The toast's text while it shows, else empty.
+    static std::string PromptShown() {
+        UI_Prompt* toast = UI_Prompt::Instance();
+        return toast && toast->gameObject()->activeSelf() ? toast->tip_Text->text() : std::string();
+    }
     void TearDown() override {
         Time::timeScale = 1.0f;
         Engine::Reset();
+        if (video) RewardedVideo::Install(std::make_unique<LocalRewardedVideo>());
         KeyValueStore::CloseDefault();
         ResetSaveHooks();
         Ostframework::ConfigLoadMgr::Reset();

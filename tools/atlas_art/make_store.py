@@ -9,7 +9,8 @@ import sys
 sys.dont_write_bytecode = True
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from art_shapes import alpha, circ, ellipse, line, outlined_text, poly, rotate, rr, star, text, write_book
+from art_shapes import alpha, circ, ellipse, line, poly, rotate, rr, shadow, star, write_book
+from make_items import face
 
 PALETTE = {
     "goldLight": "#FFE59A", "gold": "#F5B82E", "goldDark": "#B7791F", "plum": "#5B2A86", "plumDark": "#3A1A5A",
@@ -128,6 +129,50 @@ for name, colours in (("box_usual", ("woodLight", "woodDark", "steel", "steelDar
                       ("box_prime", ("plumLight", "plumDark", "gold", "goldDark", "#FFD166"))):
     for i in range(BOX_FRAMES):
         sprite(f"{name}_{i + 1}", (256, 256), box_frame(*colours[:4], i / (BOX_FRAMES - 1), colours[4]))
+
+# ---- hero figures: standing (a breath in four frames) and cheering ------------------------------
+HERO_LOOKS = {  # face, suit, suit shade, trim
+    3001: ("nova", "blue", "blueDark", "yellow"),
+    3002: ("rook", "redLight", "redDark", "silver"),
+    3007: ("tumi", "green", "greenDark", "brown"),
+}
+
+
+def tool(kind, hx, hy, up):
+    """What the hero holds in the hand at (hx, hy)."""
+    if kind == "nova":  # a sword
+        tip = (hx + 6, hy - 96) if up else (hx + 40, hy - 80)
+        return [line([(hx, hy), tip], 12, "ink"), line([(hx, hy), tip], 7, "silver"),
+                line([(hx - 14, hy - 6), (hx + 14, hy + 4)], 9, "yellowDark")]
+    if kind == "rook":  # a round shield
+        return [circ(hx, hy - 10, 34, "silver", bottom="grey", stroke="ink", sw=4), star(hx, hy - 10, 14, 6, 5, "red")]
+    return [line([(hx, hy), (hx + 30, hy - 52)], 12, "ink"), line([(hx, hy), (hx + 30, hy - 52)], 7, "greyLight"),
+            circ(hx + 32, hy - 56, 12, "#00000000", stroke="greyLight", sw=6)]  # a wrench
+
+
+def hero_figure(hero_id, bob, cheer):
+    kind, suit, shade, trim = HERO_LOOKS[hero_id]
+    y = bob
+    arm_l = [(84, 176 + y), (52, 120 + y) if cheer else (62, 222 + y)]
+    arm_r = [(172, 176 + y), (206, 112 + y) if cheer else (196, 214 + y)]
+    L = [shadow(128, 304, 70, 14),
+         rr(94, 246 + y * 0.5, 28, 56 - y * 0.5, 10, "navy"), rr(134, 246 + y * 0.5, 28, 56 - y * 0.5, 10, "navy"),
+         rr(88, 290, 38, 16, 7, "ink"), rr(130, 290, 38, 16, 7, "ink")]
+    for arm in (arm_l, arm_r):
+        L += [line(arm, 26, "ink"), line(arm, 19, shade)]
+    L += [rr(80, 160 + y, 96, 100, 30, suit, bottom=shade, stroke="ink", sw=4),
+          rr(80, 226 + y, 96, 14, 6, trim, stroke="ink", sw=3), circ(128, 200 + y, 10, trim, stroke="ink", sw=3)]
+    L += [circ(x, yy, 12, "skin", stroke="ink", sw=3) for x, yy in (arm_l[1], arm_r[1])]
+    L += tool(kind, arm_r[1][0], arm_r[1][1], cheer)
+    L += face(kind, 128, 104 + y, 1.45)
+    return L
+
+
+for hid in HERO_LOOKS:
+    for i, bob in enumerate((0, -3, -6, -3)):
+        sprite(f"hero_{hid}_daiji_{i}", (256, 320), hero_figure(hid, bob, False))
+    for i, bob in enumerate((0, -10, -16, -8)):
+        sprite(f"hero_{hid}_shengli_1_{i}", (256, 320), hero_figure(hid, bob, True))
 
 if __name__ == "__main__":
     write_book(os.path.join(os.path.dirname(__file__), "..", "..", "resources", "Atlas", "art_store.json"),

@@ -101,7 +101,7 @@ def build():
     validate.check_chapter_gears(levels.CHAPTERS, level_list)
 
     heroes, skills = items.build_heroes(words)
-    coins, tickets, diamonds = items.build_store()
+    coins, tickets, diamonds = items.build_store(words)
     heads, frames, bgs, titles, routes = items.build_cosmetics()
     props = items.build_props()
     validate.check_props(props)

@@ -202,15 +202,26 @@ def build_heroes(words):
     return heroes, skills
 
 
-def build_store():
-    coins = [dict(id=1, count=100, countEx=0, price=0, priceOff="Free"),
+# The store's own words: what a free pack's price reads, and why a pack with a shop price cannot be
+# bought (the game sells nothing for money).
+STORE_WORDS = {
+    10186: "Packs with a price in dollars are not sold in this game.",
+    10187: "Free",
+}
+
+
+def build_store(words):
+    for word_id, text in STORE_WORDS.items():
+        words.add(word_id, text)
+    free = "3 a day"
+    coins = [dict(id=1, count=100, countEx=0, price=0, priceOff=free),
              dict(id=2, count=500, countEx=50, price=50, priceOff=""),
              dict(id=3, count=1200, countEx=200, price=100, priceOff="Popular"),
              dict(id=4, count=3000, countEx=800, price=200, priceOff="Best value")]
-    tickets = [dict(id=1, count=5, price=0, priceOff="Free"),
+    tickets = [dict(id=1, count=5, price=0, priceOff=free),
                dict(id=2, count=20, price=20, priceOff=""),
                dict(id=3, count=60, price=50, priceOff="Best value")]
-    diamonds = [dict(id=1, count=10, countEx=0, price_rmb=0.0, price=0.0, priceOff="Free"),
+    diamonds = [dict(id=1, count=10, countEx=0, price_rmb=0.0, price=0.0, priceOff=free),
                 dict(id=2, count=60, countEx=0, price_rmb=6.0, price=0.99, priceOff=""),
                 dict(id=3, count=330, countEx=30, price_rmb=30.0, price=4.99, priceOff="Popular"),
                 dict(id=4, count=700, countEx=100, price_rmb=68.0, price=9.99, priceOff="Best value")]
