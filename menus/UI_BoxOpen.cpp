@@ -76,7 +76,7 @@ std::string UI_BoxOpen::SlotLabel(const GoodsDat& reward) {
 
 void UI_BoxOpen::Awake() {
     UI_BoxOpenBase::Awake();
-    _instance = this;
+    TakeInstance();
     Show(Box_usual_Image, false);
     Show(Box_prime_Image, false);
     items.clear();

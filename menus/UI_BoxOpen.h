@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/GoodsDat.h"
+#include "core/SingleInstance.h"
 #include "core/ui/UIBase.h"
 #include "menus/UI_BoxOpenBase.h"
 
@@ -11,7 +12,7 @@ class UIPart_goods;
 // Opens a box the store has just sold: draws its rewards (maybe an equipment design, with a chance
 // that grows after every box without one, and a set of different materials), adds them to the save
 // at once, then plays the box opening and brings the rewards out of it one by one.
-class UI_BoxOpen : public UI_BoxOpenBase, public DiruRori::UIBase {
+class UI_BoxOpen : public UI_BoxOpenBase, public DiruRori::UIBase, public SingleInstance<UI_BoxOpen> {
 public:
     // What a box type holds and how it opens.
     struct BoxKind {
@@ -27,7 +28,6 @@ public:
     static constexpr float kRevealGap = 0.2f;
     static constexpr float kRevealEnd = 0.5f;
 
-    static UI_BoxOpen* Instance() { return _instance.Get(); }
     // The kind of box type 0 (normal) or 1 (super); none for other types.
     static const BoxKind* Kind(int type);
     // The chance, in percent, that a box of that type gives a design after f boxes without one.
@@ -55,5 +55,4 @@ protected:
 private:
     Routine BoxAnimation(float openTime);
     void MoveEnd(UIPart_goods* slot);
-    static inline Ref<UI_BoxOpen> _instance;
 };

@@ -80,7 +80,7 @@ void UI_Store::Refresh() {
     if (UIPart_goods* w = gameTicket.eGoods())
         if (Text* t = w->count.Get())
             t->SetText(std::to_string(LocalSaveMgr::GetGoodsCount(ConstData::gameTicketId)) + "/" +
-                       std::to_string(LocalSaveMgr::kTicketCap));
+                       std::to_string(ConstData::gameTicketLimit));
     SetText(price_box, std::to_string(boxPrice));
     SetText(price_superbox, std::to_string(superboxPrice));
     RefreshHeroGift();
