@@ -1,0 +1,113 @@
+// Every packaged level of the three chapters played to its end by the built-in player, from the
+// command line's entry point, with a fixed seed: no turn stalls, nothing is logged as an error,
+// and every elite kind a level holds shows itself acting: it attacks or steps in an enemy phase,
+// or takes a hit. Left to their own play tests: the boss levels (10, 20, 30) and levels 1 and 2,
+// whose scripted tutorial turns the built-in player does not follow.
+#include "tests/board/LevelFixture.h"
+
+#include <filesystem>
+#include <set>
+
+#include "app/GameWiring.h"
+#include "board/BaseMapItem.h"
+#include "core/LocalSaveMgr.h"
+#include "core/NetworkFrame/SingletonStates.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/KeyValueStore.h"
+#include "objects/Obs_enemy_elite.h"
+
+namespace {
+using Cfg = BaseConfigs;
+
+std::vector<int> PlayedLevels() {
+    std::vector<int> ids;
+    for (int id = 3; id <= 30; ++id)
+        if (id % 10 != 0) ids.push_back(id);
+    for (int chapter = 1; chapter <= 3; ++chapter)
+        for (int i = 1; i <= 5; ++i) ids.push_back(chapter * 1000 + i);
+    return ids;
+}
+
+std::set<int> KindsIn(const std::vector<Ref<GameObject>>& list) {
+    std::set<int> kinds;
+    for (const auto& ref : list)
+        if (GameObject* obj = ref.Get())
+            if (auto* cell = obj->GetComponent<BaseMapItem>()) kinds.insert(cell->mapType);
+    return kinds;
+}
+}  // namespace
+
+class AllLevelsAutoplayTest : public LevelTest, public ::testing::WithParamInterface<int> {
+protected:
+    std::filesystem::path dataDir;
+
+    void SetUp() override {
+        LevelTest::SetUp();
+        NetworkFrame::SingletonStates::ResetAll();
+        dataDir = std::filesystem::path(::testing::TempDir()) / ("autoplay_level_" + std::to_string(GetParam()));
+        std::filesystem::remove_all(dataDir);
+        Application::SetPersistentDataPath(dataDir.string());
+        LocalSaveMgr::Reset();
+        content.Clear();
+    }
+    void TearDown() override {
+        LevelTest::TearDown();
+        BoardAutoPlayer::enabled = false;
+        KeyValueStore::CloseDefault();
+        LocalSaveMgr::Reset();
+        content.Clear();
+        std::filesystem::remove_all(dataDir);
+    }
+};
+
+TEST_P(AllLevelsAutoplayTest, PlaysToItsEndWithEveryEliteActing) {
+    const int level = GetParam();
+    LogCapture log;
+    StartLevelDirectly(level, true);
+    Step();
+    std::set<int> present;
+    std::set<int> acted;
+    int turnsStarted = 0;
+    bool settling = false;
+    float sinceTurnStart = 0;
+    constexpr float kTurnLimit = 60;  // game seconds from one player turn to the next
+    while (!Ui()->IsGameEndShown()) {
+        Step();
+        sinceTurnStart += 1.0f / 60.0f;
+        ASSERT_LT(sinceTurnStart, kTurnLimit) << "level " << level << ": turn " << turnsStarted << " stalled";
+        for (int h = 1; h < cfg.map_allHigh; ++h)
+            for (int w = 0; w < cfg.map_allWide; ++w) {
+                const int t = cfg.mapArray[h][w];
+                if (!Cfg::IsElite(t)) continue;
+                present.insert(t);
+                GameObject* obj = cfg.MapObjectAt(h, w);
+                auto* elite = obj ? obj->GetComponent<Obs_enemy_elite>() : nullptr;
+                if (elite && elite->mapType == t && elite->hp < elite->pt_hp) acted.insert(t);
+            }
+        for (int kind : KindsIn(cfg.list_doAtk)) acted.insert(kind);
+        for (int kind : KindsIn(cfg.list_enemyMoveList)) acted.insert(kind);
+        const bool mayAct = PlayerMayAct();
+        if (mayAct && settling) {
+            settling = false;
+            sinceTurnStart = 0;
+        } else if (!mayAct && !settling) {
+            settling = true;
+            ++turnsStarted;
+        }
+        if (cfg.isGameEnd) sinceTurnStart = 0;
+        ASSERT_LT(turnsStarted, 150) << "level " << level << " does not end";
+    }
+    for (const auto& line : log.lines()) EXPECT_NE(line.level, Log::Level::Error) << line.text;
+    // Level 8's champion belongs to its tutorial, which the built-in player does not follow.
+    if (level != 8) {
+        for (int kind : present) EXPECT_TRUE(acted.contains(kind)) << "level " << level << ": elite " << kind;
+    }
+    RecordProperty("turns", turnsStarted);
+    RecordProperty("won", cfg.isGameSuccess ? 1 : 0);
+    std::printf("level %d: %s after %d turns, elites %zu, acted %zu\n", level, cfg.isGameSuccess ? "won" : "lost",
+                turnsStarted, present.size(), acted.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, AllLevelsAutoplayTest, ::testing::ValuesIn(PlayedLevels()),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
