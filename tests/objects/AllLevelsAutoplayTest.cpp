@@ -1,11 +1,12 @@
 // Every packaged level of the three chapters played to its end by the built-in player, from the
 // command line's entry point, with a fixed seed: no turn stalls, nothing is logged as an error,
 // and every elite kind a level holds shows itself acting: it attacks or steps in an enemy phase,
-// or takes a hit. Left to their own play tests: the boss levels (10, 20, 30) and levels 1 and 2,
-// whose scripted tutorial turns the built-in player does not follow.
+// takes a hit or dies. Left to their own play tests: levels 1 and 2, whose scripted tutorial
+// turns the built-in player does not follow.
 #include "tests/board/LevelFixture.h"
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "app/GameWiring.h"
@@ -22,8 +23,7 @@ using Cfg = BaseConfigs;
 
 std::vector<int> PlayedLevels() {
     std::vector<int> ids;
-    for (int id = 3; id <= 30; ++id)
-        if (id % 10 != 0) ids.push_back(id);
+    for (int id = 3; id <= 30; ++id) ids.push_back(id);
     for (int chapter = 1; chapter <= 3; ++chapter)
         for (int i = 1; i <= 5; ++i) ids.push_back(chapter * 1000 + i);
     return ids;
@@ -68,6 +68,7 @@ TEST_P(AllLevelsAutoplayTest, PlaysToItsEndWithEveryEliteActing) {
     Step();
     std::set<int> present;
     std::set<int> acted;
+    std::map<GameObject*, int> standing;  // elites seen on the board, by kind
     int turnsStarted = 0;
     bool settling = false;
     float sinceTurnStart = 0;
@@ -84,7 +85,16 @@ TEST_P(AllLevelsAutoplayTest, PlaysToItsEndWithEveryEliteActing) {
                 GameObject* obj = cfg.MapObjectAt(h, w);
                 auto* elite = obj ? obj->GetComponent<Obs_enemy_elite>() : nullptr;
                 if (elite && elite->mapType == t && elite->hp < elite->pt_hp) acted.insert(t);
+                if (elite) standing[obj] = t;
             }
+        for (auto it = standing.begin(); it != standing.end();) {
+            if (it->first->activeSelf()) {
+                ++it;
+                continue;
+            }
+            acted.insert(it->second);  // killed, or hatched
+            it = standing.erase(it);
+        }
         for (int kind : KindsIn(cfg.list_doAtk)) acted.insert(kind);
         for (int kind : KindsIn(cfg.list_enemyMoveList)) acted.insert(kind);
         const bool mayAct = PlayerMayAct();
