@@ -18,8 +18,6 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "level/UI_Teach.h"
-#include "menus/UI_Test.h"
 
 REGISTER_COMPONENT_AS(DiruRori::Global, Global);
 
@@ -61,7 +59,7 @@ void Global::Update() {
 }
 
 void Global::OnApplicationPause(bool paused) {
-    if (UI_Test::Instance()) UI_Test::Log(std::string("暂停测试：") + (paused ? "True" : "False"));
+    if (debugLog) debugLog(std::string("暂停测试：") + (paused ? "True" : "False"));
 }
 
 std::shared_ptr<Sprite> Global::GetSprite(const std::string& p_spriteName) const {
@@ -105,10 +103,10 @@ void Global::AddNextTeach(TeachQueue p_teachData) {
 
 Routine Global::DelayNextTeach() {
     while (!teachCache.empty()) {
-        co_await WaitUntil{[] { return !UI_Teach::Instance() && CurtainIdle(); }};
+        co_await WaitUntil{[] { return !(isTeachOpen && isTeachOpen()) && CurtainIdle(); }};
         TeachQueue next = std::move(teachCache.front());
         teachCache.erase(teachCache.begin());
-        UI_Teach::EnableTeach(next.teachSaveID, next.infos);
+        if (enableTeach) enableTeach(next.teachSaveID, std::move(next.infos));
     }
 }
 

@@ -1,14 +1,15 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/SingleInstance.h"
+#include "core/TeachQueue.h"
 #include "core/ui/AlertWindowData.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "level/TeachQueue.h"
 
 class Image;
 class Sprite;
@@ -37,6 +38,13 @@ public:
                                          const std::vector<float>& p_scalelimit);
 
     void AddNextTeach(TeachQueue p_teachData);
+    // How the tutorial queue reaches the dialogue overlay, which lives with the level screen:
+    // whether one is open, and opening one at once. The overlay sets both when it is made, so they
+    // are set before anything is queued.
+    static inline std::function<bool()> isTeachOpen;
+    static inline std::function<void(int p_teachSaveID, std::vector<TeachInfo> p_infos)> enableTeach;
+    // The debug panel's log, set by the panel of the menus; it writes nothing while no panel exists.
+    static inline std::function<void(const std::string& text)> debugLog;
     void AddAlertWindow(AlertWindowData p_alertData);
 
     void OnApplicationPause(bool paused) override;

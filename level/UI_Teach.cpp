@@ -8,8 +8,11 @@
 #include "core/WordStork.h"
 #include "core/ui/PlinthEventListener.h"
 #include "core/ui/UIMgr.h"
+#include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "level/TextLetters.h"
+
+REGISTER_COMPONENT(UI_Teach);
 
 void UI_Teach::EnableTeach(int p_teachSaveID, std::vector<TeachInfo> p_infos) {
     if (Instance()) {
@@ -29,6 +32,8 @@ float UI_Teach::DialogueY(bool hasObject, float objectY, int windowPosY) {
 void UI_Teach::Awake() {
     UI_TeachBase::Awake();
     TakeInstance();
+    DiruRori::Global::isTeachOpen = [] { return Instance() != nullptr; };
+    DiruRori::Global::enableTeach = &UI_Teach::EnableTeach;
     Ref<UI_Teach> self = this;
     PlinthEventListener::Get(gameObject())->onPointerClickNoParameter.AddListener([self] {
         if (UI_Teach* t = self.Get()) t->SelfCallback();

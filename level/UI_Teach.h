@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/SingleInstance.h"
+#include "core/TeachInfo.h"
 #include "core/ui/UIBase.h"
 #include "core/ui/UI_TeachBase.h"
 #include "engine/object/Ref.h"
-#include "level/TeachInfo.h"
 
 // The dialogue overlay that plays every tutorial: one step at a time, a speaker's head and name
 // with the text typed letter by letter, and optionally a real object of the screen underneath

@@ -3,7 +3,9 @@
 #include <charconv>
 
 #include "core/ConfigLoadMgr.h"
+#include "core/Global.h"
 #include "core/LocalSaveMgr.h"
+#include "core/ServerState.h"
 #include "core/ui/UIMgr.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/KeyValueStore.h"
@@ -11,7 +13,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/time/Time.h"
-#include "net/ServerMgr.h"
 
 REGISTER_COMPONENT(UI_Test);
 
@@ -32,7 +33,7 @@ void RefreshPanels() {
 }  // namespace
 
 UI_Test* UI_Test::Place(GameObject* p_parent) {
-    if (!ServerMgr::isTestServer) return nullptr;
+    if (!ServerState::isTestServer) return nullptr;
     GameObject* panel = Instantiate(Resources::Load<Template>(path_prefab), p_parent);
     return panel ? panel->GetComponent<UI_Test>() : nullptr;
 }
@@ -40,6 +41,7 @@ UI_Test* UI_Test::Place(GameObject* p_parent) {
 void UI_Test::Awake() {
     UI_TestBase::Awake();
     TakeInstance();
+    DiruRori::Global::debugLog = &UI_Test::Log;
 }
 
 void UI_Test::Start() {
@@ -51,7 +53,7 @@ void UI_Test::Start() {
     adsValidate.eButton()->onClick.AddListener([this] { BtAdsValidateCallback(); });
     ignoreTicket.eToggle()->SetIsOnWithoutNotify(ignoreLack);
     ignoreTicket.eToggle()->onValueChanged.AddListener([this](bool on) { TgIgnoreTicketCallback(on); });
-    if (ServerMgr::isTestServer) test.gObject->SetActive(true);
+    if (ServerState::isTestServer) test.gObject->SetActive(true);
     logStr.clear();
     Content.eText()->SetText(logStr);
 }

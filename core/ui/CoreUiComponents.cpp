@@ -6,9 +6,9 @@
 #include "core/ui/NewBehaviourScript.h"
 #include "core/ui/PlinthEventListener.h"
 #include "core/ui/RefleshProbe.h"
-#include "core/ui/ShowFPS.h"
 #include "core/ui/RotateScript.h"
 #include "core/ui/Rotator.h"
+#include "core/ui/ShowFPS.h"
 #include "core/ui/TextGradient.h"
 #include "core/ui/ToggleStateCustom.h"
 #include "core/ui/UIScaleAnimation.h"
@@ -18,7 +18,6 @@
 #include "core/ui/UI_Tips.h"
 #include "core/ui/VerticalLayoutGroupCustom.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "level/UI_Teach.h"
 
 REGISTER_COMPONENT(DrawRect);
 REGISTER_COMPONENT(HyperlinkText);
@@ -34,7 +33,6 @@ REGISTER_COMPONENT(ToggleStateCustom);
 REGISTER_COMPONENT(UIScaleAnimation);
 REGISTER_COMPONENT(UI_AlertWindow);
 REGISTER_COMPONENT(UI_Prompt);
-REGISTER_COMPONENT(UI_Teach);
 REGISTER_COMPONENT(UI_Tips);
 REGISTER_COMPONENT(VerticalLayoutGroupCustom);
 REGISTER_COMPONENT_AS(DiruRori::UI_SwitchAnimation, UI_SwitchAnimation);

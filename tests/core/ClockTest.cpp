@@ -23,25 +23,25 @@ TEST_F(ClockTest, TheServerClockMovesByTheRealSecondsThatPassed) {
     int listener = TimeUpdate::secondUpdate().Add([&] { ++ticks; });
     GameObject::Create("clock")->AddComponent<TimeUpdate>();
     Step(90);
-    EXPECT_EQ(ServerMgr::server_time, DateTime::MinValue());  // no reply yet: the clock stands
+    EXPECT_EQ(ServerState::server_time, DateTime::MinValue());  // no reply yet: the clock stands
     EXPECT_EQ(ticks, 2);
 
     DateTime noon = DateTime::From(2024, 5, 1, 12, 0, 0, DateTime::Kind::Local);
-    ServerMgr::server_time = noon;
+    ServerState::server_time = noon;
     Step(120);
-    EXPECT_EQ((ServerMgr::server_time - noon) / DateTime::TicksPerSecond, 2);
+    EXPECT_EQ((ServerState::server_time - noon) / DateTime::TicksPerSecond, 2);
     // Frames of 0.7 s: each one-second wait ends 1.4 s after it began, so counting one second a
     // pass would move the clock 10 s in these 14; it follows the real time instead.
-    DateTime before = ServerMgr::server_time;
+    DateTime before = ServerState::server_time;
     Step(20, 0.7f);
-    int64_t moved = (ServerMgr::server_time - before) / DateTime::TicksPerSecond;
+    int64_t moved = (ServerState::server_time - before) / DateTime::TicksPerSecond;
     EXPECT_GE(moved, 13);
     EXPECT_LE(moved, 14);
     TimeUpdate::secondUpdate().Remove(listener);
 }
 
 TEST_F(ClockTest, ACountDownShowsMinutesAndSecondsWithoutHours) {
-    ServerMgr::server_time = DateTime::From(2024, 5, 1, 12, 0, 0, DateTime::Kind::Local);
+    ServerState::server_time = DateTime::From(2024, 5, 1, 12, 0, 0, DateTime::Kind::Local);
     GameObject* go = GameObject::Create("countdown");
     Text* text = go->AddComponent<Text>();
     Timer* timer = go->AddComponent<Timer>();

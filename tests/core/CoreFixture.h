@@ -12,13 +12,13 @@
 #include "core/MapJsonCreat.h"
 #include "core/NetworkFrame/SingletonStates.h"
 #include "core/ReadConfigs.h"
+#include "core/ServerState.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
-#include "net/ServerMgr.h"
 
 // A clean engine and a clean application core per test: a fresh data folder, the small fixture
 // content under tests/core/fixtures, empty tables, the server clock unset, logging on.
@@ -39,8 +39,8 @@ protected:
         KeyValueStore::CloseDefault();
         AppKeyStore::ForgetKey();
         UseContent(CORE_FIXTURES_DIR);
-        ServerMgr::server_time = DateTime::MinValue();
-        ServerMgr::isTestServer = false;
+        ServerState::server_time = DateTime::MinValue();
+        ServerState::isTestServer = false;
         LocalSaveMgr::globalDat = GlobalSave();
         LocalSaveMgr::loaded = false;
     }

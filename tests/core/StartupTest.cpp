@@ -1,4 +1,7 @@
 #include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/FirstScene.h"
 #include "core/Global.h"
@@ -8,12 +11,34 @@
 #include "engine/input/Input.h"
 #include "engine/object/SceneManager.h"
 #include "engine/time/Time.h"
-#include "level/UI_Teach.h"
-#include "menus/UI_Test.h"
 #include "tests/core/CoreFixture.h"
 
 namespace {
 using namespace DiruRori;
+
+// Stands for the dialogue overlay and the debug panel, which the application object reaches
+// through its hooks; the hooks are cleared again when the test ends.
+class FakeOverlays {
+public:
+    std::optional<int> openTeach;
+    std::vector<int> opened;
+    std::vector<std::string> debugLines;
+    FakeOverlays() {
+        Global::isTeachOpen = [this] { return openTeach.has_value(); };
+        Global::enableTeach = [this](int id, std::vector<TeachInfo>) {
+            opened.push_back(id);
+            openTeach = id;
+        };
+    }
+    void ShowDebugPanel() {
+        Global::debugLog = [this](const std::string& text) { debugLines.push_back(text); };
+    }
+    ~FakeOverlays() {
+        Global::isTeachOpen = nullptr;
+        Global::enableTeach = nullptr;
+        Global::debugLog = nullptr;
+    }
+};
 
 class StartupTest : public CoreTest {
 protected:
@@ -45,7 +70,7 @@ TEST_F(StartupTest, StartUpLoadsEverythingAndOpensTheLogoOnceTheServerTimeIsKnow
     Step(120);
     EXPECT_FALSE(IsOpen("UIPrefabs/UI_Logo"));
 
-    ServerMgr::server_time = DateTime::From(2024, 5, 1, 12, 0, 0, DateTime::Kind::Local);
+    ServerState::server_time = DateTime::From(2024, 5, 1, 12, 0, 0, DateTime::Kind::Local);
     Step();
     EXPECT_EQ(ui()->showLoading, 0);
     EXPECT_FALSE(ui()->loadingUI->activeSelf());
@@ -65,7 +90,7 @@ TEST_F(StartupTest, LoggingIsOffAfterTheFirstStepUnlessOnATestServer) {
         Engine::Reset();
         UseContent(CORE_FIXTURES_DIR);
         Log::SetEnabled(true);
-        ServerMgr::isTestServer = testServer;
+        ServerState::isTestServer = testServer;
         LogCapture log;
         Boot();
         Log::Error("after start-up");
@@ -88,7 +113,7 @@ TEST_F(StartupTest, AMissingTableStopsStartUpWithAClearMessage) {
     EXPECT_NE(shown.find("Config/Cof_Hero: the table is missing"), std::string::npos);
     EXPECT_NE(shown.find("Config/Cof_Skill, record #1 (id=1): attribute nameId is missing"), std::string::npos);
     EXPECT_TRUE(log.Contains("Config/Cof_Hero: the table is missing"));  // written with logging off
-    ServerMgr::server_time = DateTime::From(2024, 5, 1, 12, 0, 0, DateTime::Kind::Local);
+    ServerState::server_time = DateTime::From(2024, 5, 1, 12, 0, 0, DateTime::Kind::Local);
     Step(5);
     EXPECT_FALSE(IsOpen("UIPrefabs/UI_Logo"));
 }
@@ -138,33 +163,31 @@ TEST_F(StartupTest, QueuedAlertsShowOneAtATimeInOrderAndWaitForTheCurtain) {
     EXPECT_EQ(UI_AlertWindow::Instance(), nullptr);
 }
 
-TEST_F(StartupTest, QueuedTutorialsStartAfterTheOpenOverlayCloses) {
+TEST_F(StartupTest, QueuedTutorialsStartOneAtATimeAfterTheOpenOverlayCloses) {
     Boot();
-    for (int id : {1, 2, 3}) UI_Teach::EnableTeach(id, {TeachInfo(0, 0, "a")});
-    EXPECT_EQ(Global::Instance()->teachCache.size(), 2u);
+    FakeOverlays overlays;
+    overlays.openTeach = 0;
+    for (int id : {1, 2, 3}) Global::Instance()->AddNextTeach(TeachQueue(id, {TeachInfo(0, 0, "a")}));
+    EXPECT_EQ(Global::Instance()->teachCache.size(), 3u);
+    Step(3);
+    EXPECT_TRUE(overlays.opened.empty());  // the first overlay is still open
     for (int expected : {1, 2, 3}) {
+        overlays.openTeach.reset();
         Step(2);
-        ASSERT_NE(UI_Teach::Instance(), nullptr);
-        EXPECT_EQ(UI_Teach::Instance()->_teachSaveID, expected);
-        ui()->UIDestroy("UIPrefabs/UI_Teach", false);
+        ASSERT_EQ(overlays.openTeach, expected);
     }
-    Step(2);
-    EXPECT_EQ(UI_Teach::Instance(), nullptr);
+    EXPECT_EQ(overlays.opened, (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(Global::Instance()->teachCache.empty());
 }
 
 TEST_F(StartupTest, PauseNoticeGoesToTheDebugPanel) {
     Boot();
+    FakeOverlays overlays;
     Engine::SendApplicationPause(true);  // no debug panel: nothing
-    EXPECT_EQ(UI_Test::Place(ui()->gameObject()), nullptr);  // not a test server: no panel
-    ServerMgr::isTestServer = true;
-    UI_Test* panel = UI_Test::Place(ui()->gameObject());
-    ASSERT_NE(panel, nullptr);
-    Step(1);
+    overlays.ShowDebugPanel();
     Engine::SendApplicationPause(true);
     Engine::SendApplicationPause(false);
-    EXPECT_NE(panel->logStr.find("暂停测试：True\n"), std::string::npos);
-    EXPECT_NE(panel->logStr.find("暂停测试：False\n"), std::string::npos);
+    EXPECT_EQ(overlays.debugLines, (std::vector<std::string>{"暂停测试：True", "暂停测试：False"}));
 }
 
 TEST_F(StartupTest, SpriteFitScaleFollowsTheLimitsAndTheScaleType) {

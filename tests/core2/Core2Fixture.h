@@ -9,13 +9,13 @@
 #include "core/AppKeyStore.h"
 #include "core/ConfigLoadMgr.h"
 #include "core/LocalSaveMgr.h"
+#include "core/ServerState.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
-#include "net/ServerMgr.h"
 
 // A clean engine, a fresh data folder, the game's content, empty tables and no account.
 class Core2Test : public ::testing::Test {
@@ -36,7 +36,7 @@ protected:
         Resources::SetRoot(GAME_RESOURCES_DIR);
         Resources::ClearCache();
         Ostframework::ConfigLoadMgr::Reset();
-        ServerMgr::server_time = DateTime::From(2026, 3, 4, 10, 0, 0, DateTime::Kind::Local);
+        ServerState::server_time = DateTime::From(2026, 3, 4, 10, 0, 0, DateTime::Kind::Local);
         LocalSaveMgr::Reset();
         LocalSaveMgr::savePlayerData = nullptr;
         LocalSaveMgr::ignoreLack = nullptr;

@@ -116,7 +116,7 @@ TEST_F(SaveMgrTest, TicketRegenerationByServerClock) {
         const DateTime start = At(2026, 3, 4, 9, 0);
         LocalSaveMgr::accountDat->lastRefectionTime = start;
         LocalSaveMgr::SetGoodsCount(ConstData::gameTicketId, c.ticketsBefore);
-        ServerMgr::server_time = start.AddSeconds(c.minutes * 60.0 + 30.0);
+        ServerState::server_time = start.AddSeconds(c.minutes * 60.0 + 30.0);
         LocalSaveMgr::OfflineTicketCheck();
         EXPECT_EQ(LocalSaveMgr::GetGoodsCount(ConstData::gameTicketId), c.ticketsAfter);
         EXPECT_EQ(LocalSaveMgr::accountDat->lastRefectionTime, start.AddSeconds(c.clockAdvance * 60.0));
@@ -134,7 +134,7 @@ TEST_F(SaveMgrTest, TicketsAtTheCapDoNotRegenerateAndPayingRestartsTheCountdown)
         LocalSaveMgr::accountDat->lastRefectionTime = At(2026, 1, 1);
         LocalSaveMgr::RemoveGameTicket(5);
         EXPECT_EQ(LocalSaveMgr::GetGoodsCount(ConstData::gameTicketId), held - 5);
-        EXPECT_EQ(LocalSaveMgr::accountDat->lastRefectionTime, held >= 30 ? ServerMgr::server_time : At(2026, 1, 1));
+        EXPECT_EQ(LocalSaveMgr::accountDat->lastRefectionTime, held >= 30 ? ServerState::server_time : At(2026, 1, 1));
     }
 }
 
@@ -159,7 +159,7 @@ protected:
 TEST_F(DailyResetTest, MondayClearsDailyAndWeeklyAnotherDayOnlyDaily) {
     for (auto [day, weekly] : {std::pair{At(2026, 3, 2), true}, std::pair{At(2026, 3, 3), false}}) {
         SetUp();
-        ServerMgr::server_time = day;
+        ServerState::server_time = day;
         LocalSaveMgr::EveryDayResetDat();
         EXPECT_TRUE(Cleared(1));
         EXPECT_EQ(Cleared(2), weekly);
@@ -172,7 +172,7 @@ TEST_F(DailyResetTest, MondayClearsDailyAndWeeklyAnotherDayOnlyDaily) {
 }
 
 TEST_F(DailyResetTest, SecondLoginOnTheSameDayChangesNothing) {
-    ServerMgr::server_time = At(2026, 3, 1, 23, 59);
+    ServerState::server_time = At(2026, 3, 1, 23, 59);
     LocalSaveMgr::EveryDayResetDat();
     EXPECT_FALSE(Cleared(1));
     EXPECT_EQ(LocalSaveMgr::GetNumberOfStatistics("freeCoin"), 3);

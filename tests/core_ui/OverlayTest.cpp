@@ -5,7 +5,6 @@
 #include "core/ui/UI_AlertWindow.h"
 #include "core/ui/UI_Prompt.h"
 #include "core/ui/UI_Tips.h"
-#include "level/UI_Teach.h"
 #include "tests/core_ui/UiFixture.h"
 
 namespace {
@@ -115,15 +114,6 @@ TEST_F(OverlayTest, AlertsWaitTheirTurnAndYesRunsTheActionBeforeClosing) {
     EXPECT_EQ(ran, std::vector<std::string>{"first"});  // "no" runs nothing
     Step(2);
     EXPECT_EQ(UI_AlertWindow::Instance(), nullptr);
-    UI_Teach::EnableTeach(4, {TeachInfo(0, 0, "a")});
-    UI_Teach::EnableTeach(5, {TeachInfo(0, 0, "b")});  // waits behind the open tutorial
-    EXPECT_EQ(global->teachCache.size(), 1u);
-    ASSERT_NE(UI_Teach::Instance(), nullptr);
-    EXPECT_EQ(UI_Teach::Instance()->_teachSaveID, 4);
-    ui->UIDestroy("UIPrefabs/UI_Teach", false);
-    Step(2);
-    ASSERT_NE(UI_Teach::Instance(), nullptr);
-    EXPECT_EQ(UI_Teach::Instance()->_teachSaveID, 5);
 }
 
 TEST_F(OverlayTest, QueuedAlertsWaitForTheCurtain) {

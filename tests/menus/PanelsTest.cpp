@@ -327,6 +327,9 @@ TEST_F(PanelsTest, DebugPanelExistsOnATestServerAndBoundsItsInput) {
     panel->BtGetEquipCADCallback();
     EXPECT_TRUE(LocalSaveMgr::HadEquipmentCAD(2001));
 
+    Engine::SendApplicationPause(true);  // the application object's pause notice reaches the panel
+    EXPECT_NE(panel->logStr.find("暂停测试：True\n"), std::string::npos);
+
     for (int i = 0; i < 2000; ++i) UI_Test::Log("pause notice number " + std::to_string(i));
     EXPECT_LE(panel->logStr.size(), UI_Test::kMaxLogBytes);
     EXPECT_NE(panel->logStr.find("number 1999\n"), std::string::npos);

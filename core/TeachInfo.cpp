@@ -1,4 +1,4 @@
-#include "level/TeachInfo.h"
+#include "core/TeachInfo.h"
 
 #include <utility>
 

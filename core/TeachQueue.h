@@ -2,7 +2,7 @@
 #include <utility>
 #include <vector>
 
-#include "level/TeachInfo.h"
+#include "core/TeachInfo.h"
 
 // One tutorial waiting for the dialogue overlay: the id recorded when it ends and its steps.
 class TeachQueue {
