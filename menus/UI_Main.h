@@ -3,7 +3,7 @@
 
 #include "core/DateTime.h"
 #include "core/ui/UIBase.h"
-#include "level/TeachInfo.h"
+#include "core/TeachInfo.h"
 #include "menus/UI_MainBase.h"
 
 class NightAndDay;

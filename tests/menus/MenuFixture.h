@@ -13,7 +13,6 @@
 #include "core/Global.h"
 #include "core/LocalSaveMgr.h"
 #include "core/LoginChannel.h"
-#include "core/ServerState.h"
 #include "core/ui/UIMgr.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
@@ -30,6 +29,7 @@
 #include "engine/ui/RectTransform.h"
 #include "core/ui/UI_Prompt.h"
 #include "menus/MenuComponents.h"
+#include "net/ServerMgr.h"
 
 // The game's content on a fresh data folder, a headless 540 x 960 frame at an exact 60 Hz step, a
 // fixed seed, the panel manager and the application object (tables and texts loaded), and a fresh
