@@ -83,6 +83,11 @@ TEST_F(ServerLimitsTest, LinksPastTheCapAreRefusedWithAFailedLoginUntilAPlaceIsF
 // With 64 descriptors, a hundred links run the server out of them; it waits instead of failing,
 // and serves again once the links are gone.
 TEST_F(ServerTest, TheAcceptLoopOutlastsRunningOutOfDescriptors) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' runtime needs descriptors of its own to check a call; with none left it
+    // reports the server's own calls as faults. The plain build covers this case.
+    GTEST_SKIP() << "needs free descriptors under the sanitizers";
+#endif
     ServerProcess tight((dir / "tight").string(), {"--max-sessions", "1000"}, {"prlimit", "--nofile=64", "--"});
     {
         std::vector<std::unique_ptr<WireClient>> flood;
