@@ -70,7 +70,7 @@ std::vector<float> GameEndUICtrl::GoalSlotX(size_t count) {
 }
 
 void GameEndUICtrl::Awake() {
-    m_Instance = this;
+    TakeInstance();
     auto bind = [this](const std::string& path) { return E(PanelBinding::Child(this, path)); };
     bgPar = bind("bgPar");
     bg_fh = bind("bg_fh");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SingleInstance.h"
 #include "core/ui/E.h"
 #include "core/ui/UIBase.h"
 #include "core/ui/UIManage.h"
@@ -16,7 +17,7 @@ class UIPart_gameEndReward;
 // title plays, the goals pop, the goods appear cell by cell, the key box waits for four taps and
 // merges its goods into the cells, and the buttons slide in. A loss offers one revive by rewarded
 // video, with a ten-second countdown that taps on the dark area shorten.
-class GameEndUICtrl : public UIManage, public DiruRori::UIBase {
+class GameEndUICtrl : public UIManage, public SingleInstance<GameEndUICtrl>, public DiruRori::UIBase {
 public:
     static constexpr int kReviveSeconds = 10;
     static constexpr float kFirstTick = 1.6f;
@@ -28,7 +29,7 @@ public:
     static constexpr int kChallengeLevels = 1000;
     static constexpr int kShieldDesign = 2044;
 
-    static GameEndUICtrl* GetInstance() { return m_Instance.Get(); }
+    static GameEndUICtrl* GetInstance() { return Instance(); }
 
     // Bound children.
     E bgPar, bg_fh, bg_fh_black, gameTicket;
@@ -88,7 +89,7 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override { m_Instance = this; }
+    void OnEnable() override { TakeInstance(); }
     void Start() override;
     void OnDisable() override { CancelInvoke(); }
 
@@ -101,7 +102,6 @@ private:
     void SetCount(int value);
     void SlideButton(E& button, float fromX, float toX);
 
-    static inline Ref<GameEndUICtrl> m_Instance;
     bool reviving_ = false;   // the revive video is showing
     bool revived_ = false;    // the one revive of this screen has run
     int titleFrame_ = 0;

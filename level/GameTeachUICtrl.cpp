@@ -1,5 +1,6 @@
 #include "level/GameTeachUICtrl.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "board/BaseConfigs.h"
@@ -16,7 +17,7 @@
 REGISTER_COMPONENT(GameTeachUICtrl);
 
 void GameTeachUICtrl::Awake() {
-    m_Instance = this;
+    TakeInstance();
     black_l = E(PanelBinding::Child(this, "black_l"));
     black_r = E(PanelBinding::Child(this, "black_r"));
     black_u = E(PanelBinding::Child(this, "black_u"));
@@ -69,16 +70,34 @@ void GameTeachUICtrl::ShowLockLook(GameObject* target, float width, float yChang
     curTargetViewPos = Vector3(view.x, view.y, 0);
     const float x = curTargetViewPos.x;
     const float y = curTargetViewPos.y;
+    // The speaker stands where the target is not: above a target in the lower half, below one
+    // in the upper half.
+    if (RectTransform* box = dialogue.eRectTransform())
+        box->SetAnchoredPosition({0, y < 0 ? kDialogueYOverLowerTarget : kDialogueYOverUpperTarget});
+    // Each bar reaches from the hole to the panel's edge (and no further: the painter drops
+    // quads that reach far off the screen).
+    auto* panel = dynamic_cast<RectTransform*>(transform());
+    const Rect area = panel ? panel->rect() : Rect{-540, -960, 1080, 1920};
+    const float left = std::max(0.0f, x - hole.x / 2 - area.x);
+    const float right = std::max(0.0f, area.xMax() - (x + hole.x / 2));
+    const float above = std::max(0.0f, area.yMax() - (y + hole.y / 2));
+    const float below = std::max(0.0f, (y - hole.y / 2) - area.y);
     if (RectTransform* l = black_l.eRectTransform()) {
-        l->SetSizeDelta({kBarLength, hole.y});
+        l->SetSizeDelta({left, hole.y});
         l->SetAnchoredPosition({x - hole.x / 2, y});
     }
     if (RectTransform* r = black_r.eRectTransform()) {
-        r->SetSizeDelta({kBarLength, hole.y});
+        r->SetSizeDelta({right, hole.y});
         r->SetAnchoredPosition({x + hole.x / 2, y});
     }
-    if (RectTransform* u = black_u.eRectTransform()) u->SetAnchoredPosition({x, y + hole.y / 2});
-    if (RectTransform* d = black_d.eRectTransform()) d->SetAnchoredPosition({x, y - hole.y / 2});
+    if (RectTransform* u = black_u.eRectTransform()) {
+        u->SetSizeDelta({area.width, above});
+        u->SetAnchoredPosition({area.center().x, y + hole.y / 2});
+    }
+    if (RectTransform* d = black_d.eRectTransform()) {
+        d->SetSizeDelta({area.width, below});
+        d->SetAnchoredPosition({area.center().x, y - hole.y / 2});
+    }
 
     GameObject* mask = cur_GameTeachSceneMask.Get();
     if (!mask) {

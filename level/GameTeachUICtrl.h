@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "core/SingleInstance.h"
 #include "core/ui/E.h"
 #include "core/ui/UIBase.h"
 #include "core/ui/UIManage.h"
@@ -12,21 +13,22 @@
 // dark square behind that object in the board scene makes it stand out, and a speaker types a
 // line. The first release of the pointer completes the text (or is taken by the grace after it);
 // the next one closes the spotlight and runs its callback once.
-class GameTeachUICtrl : public UIManage, public DiruRori::UIBase {
+class GameTeachUICtrl : public UIManage, public SingleInstance<GameTeachUICtrl>, public DiruRori::UIBase {
 public:
     using CallBack = std::function<void()>;
 
     // A height of exactly this frames a square of the width.
     static constexpr float kSquareHeight = 350.0f;
-    static constexpr float kBarLength = 2000.0f;
     static constexpr float kLetterSeconds = 0.01f;
+    static constexpr float kDialogueYOverLowerTarget = 250.0f;
+    static constexpr float kDialogueYOverUpperTarget = -760.0f;
     // A release this soon after the text has finished typing is still taken by the text.
     static constexpr float kGraceSeconds = 1.1f;
     // Scene-mask scale per UI unit of the hole.
     static constexpr float kMaskScalePerUnit = 0.007f;
     static constexpr const char* kSceneMaskPath = "Prefabs/SceneObj/gamescene_black";
 
-    static GameTeachUICtrl* GetInstance() { return m_Instance.Get(); }
+    static GameTeachUICtrl* GetInstance() { return Instance(); }
 
     E black_l;
     E black_r;
@@ -67,5 +69,4 @@ private:
     void ShowLockLook(GameObject* target, float width, float yChange, float height);
     Routine TypeText(std::string text);
 
-    static inline Ref<GameTeachUICtrl> m_Instance;
 };

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "app/GameWiring.h"
 #include "board/BaseMapItem.h"
 #include "core/Global.h"
@@ -32,7 +34,9 @@ protected:
         NetworkFrame::SingletonStates::ResetAll();
         Resources::SetRoot(HEROLINK_RESOURCE_DIR);
         Resources::ClearCache();
-        dataDir = std::filesystem::path(::testing::TempDir()) / "level_teach";
+        dataDir = std::filesystem::path(::testing::TempDir()) /
+                  ("level_teach_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir);
         Application::SetPersistentDataPath(dataDir.string());
         LocalSaveMgr::Reset();
@@ -93,6 +97,11 @@ protected:
         Step();
     }
     void WaitForControl() { ASSERT_TRUE(RunUntil([&] { return PlayerMayAct() || Overlay() || Spot(); }, 30)); }
+    // Closes every panel so the next run of a test starts on a bare screen.
+    void CloseAllPanels() {
+        DiruRori::UIMgr::Instance()->UIDestroy();
+        Step();
+    }
     static bool Ended() { return GameEndUICtrl::GetInstance() != nullptr; }
     bool Dimmed(int h, int w) const {
         GameObject* obj = cfg.MapObjectAt(h, w);
@@ -109,7 +118,15 @@ TEST_F(LevelTeachTest, LevelOneTeachesLinkingAttackingGemsAndTheDoorUpToTheResul
     ASSERT_TRUE(opened) << Ui()->curGameTeachID << " " << (DiruRori::UIMgr::Instance() != nullptr) << " " << cfg.isCanCtrlRole;
     EXPECT_FLOAT_EQ(Ui()->curGameTeachID, 1);
     EXPECT_FALSE(cfg.isCanCtrlRole);
-    ReadThrough();  // 8011, the hero spotlight with its hand, 8013
+    Step(200);
+    Overlay()->SelfCallback();  // 8011 read
+    ASSERT_TRUE(RunUntil([&] { return Spot() != nullptr; }, 2));
+    Step(60);
+    EXPECT_TRUE(Spot()->hand.gObject->activeSelf());  // the hero spotlight points with the hand
+    const std::filesystem::path shots(LEVEL_SNAPSHOT_DIR);
+    std::filesystem::create_directories(shots);
+    EXPECT_TRUE(HeadlessBackend::Snapshot((shots / "spotlight_hand.png").string()));
+    ReadThrough();  // the hero spotlight, 8013
     ASSERT_TRUE(PlayerMayAct());
     EXPECT_TRUE(Dimmed(0 + 2, 6));
     EXPECT_FALSE(Dimmed(6, 3));
@@ -200,6 +217,68 @@ TEST_F(LevelTeachTest, LevelOneTeachesLinkingAttackingGemsAndTheDoorUpToTheResul
     EXPECT_EQ(stored->goodsCount[1001], coinsAtStart + *coins);
     for (int id : {201, 202, 203, 204})
         EXPECT_EQ(std::count(stored->finishedTeach.begin(), stored->finishedTeach.end(), id), 1) << id;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelTeachTest, LevelTwoFramesTheBoxWithAMarkerAndPutsTheSpeakerAwayFromTheLinkedCell) {
+    StartLevelDirectly(2, false);
+    Step();
+    ASSERT_TRUE(RunUntil([&] { return Spot() != nullptr; }, 8));
+    EXPECT_FLOAT_EQ(Ui()->curGameTeachID, 6);
+    GameObject* box = cfg.MapObjectAt(3, 0);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->transform()->Find("_head"), nullptr);
+    ReadThrough();
+    EXPECT_EQ(box->transform()->Find("_head"), nullptr);
+    EXPECT_TRUE(cfg.isCanCtrlRole);
+    struct Case {
+        int high, wide;
+        float headX;  // "r" puts the head at +305, "l" at -305
+    };
+    for (const Case c : {Case{5, 2, 305}, Case{5, 5, -305}, Case{5, 3, 305}, Case{5, 4, -305}}) {
+        cfg.list_curSelect = {Ref<GameObject>(cfg.MapObjectAt(c.high, c.wide))};
+        Ui()->Invoke_DoGameTeachID_6_CallBack_2();
+        ASSERT_NE(Spot(), nullptr);
+        EXPECT_FLOAT_EQ(Spot()->head1.gObject->transform()->localPosition().x, c.headX) << c.wide;
+        Spot()->RecoverThis();
+        Step();
+    }
+    cfg.list_curSelect.clear();
+}
+
+TEST_F(LevelTeachTest, LevelFourExplainsTheShieldOnlyWhenItIsOnTheBar) {
+    for (bool onBar : {true, false}) {
+        OpenLocalAccount();
+        LocalSaveMgr::accountDat->equipmentUseList = {0, onBar ? 2044 : 0, 0, 0, 0};
+        StartLevelDirectly(4, false);
+        Step();
+        ASSERT_TRUE(RunUntil([&] { return Overlay() != nullptr || Ui()->curGameTeachID != 0 || PlayerMayAct(); }, 8));
+        if (onBar) {
+            ASSERT_NE(Overlay(), nullptr);
+            EXPECT_FLOAT_EQ(Ui()->curGameTeachID, 9);
+            EXPECT_EQ(Overlay()->_teachSaveID, 207);
+            EXPECT_EQ(Overlay()->teachs.size(), 3u);
+            EXPECT_EQ(Overlay()->teachs[0].roleId, 2);
+            EXPECT_FALSE(cfg.isCanCtrlRole);
+            ReadThrough();
+            if (Overlay() && Overlay()->LiftedObject()) {  // the skill button, lifted and locked
+                Overlay()->BtCallback();
+                Step();
+                Overlay()->BtCallback();
+                Step();
+                ReadThrough();
+            }
+            EXPECT_TRUE(RunUntil([&] { return PlayerMayAct(); }, 3));
+        } else {
+            EXPECT_EQ(Overlay(), nullptr);
+            EXPECT_FLOAT_EQ(Ui()->curGameTeachID, 0);
+            EXPECT_TRUE(PlayerMayAct());
+        }
+        CloseAllPanels();
+    }
 }
 
 }  // namespace

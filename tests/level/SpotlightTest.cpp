@@ -69,7 +69,9 @@ TEST_F(SpotlightTest, TheHoleAndTheSceneMaskFollowTheWidthAndHeight) {
         EXPECT_NEAR(at.y, expectedView.y, 0.01f);
         EXPECT_FLOAT_EQ(spot->black_l.eRectTransform()->sizeDelta().y, c.hole.y);
         EXPECT_FLOAT_EQ(spot->black_r.eRectTransform()->sizeDelta().y, c.hole.y);
-        EXPECT_FLOAT_EQ(Width(spot->black_l), GameTeachUICtrl::kBarLength);
+        // The left bar reaches the panel's left edge.
+        const float panelLeft = spot->GetComponent<RectTransform>()->rect().x;
+        EXPECT_NEAR(spot->black_l.eRectTransform()->anchoredPosition().x - Width(spot->black_l), panelLeft, 0.01f);
         EXPECT_NEAR(spot->black_r.eRectTransform()->anchoredPosition().x - spot->black_l.eRectTransform()->anchoredPosition().x,
                     c.hole.x, 0.01f);
         EXPECT_NEAR(spot->black_u.eRectTransform()->anchoredPosition().y - spot->black_d.eRectTransform()->anchoredPosition().y,

@@ -10,7 +10,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from panel_kit import component, image, label, node, rect, shadow, text, write
 
 INK = "#2B2D42"
-DARK = "#0B1220B8"
+DARK = "#05080FC8"
 REWARD_SLOTS = 8      # board goods cells (two rows of four); more are made as needed
 KEY_BOX_SLOTS = 4
 
@@ -40,10 +40,10 @@ def spotlight():
         return node(name, rect(size, pivot=pivot), image("white", DARK, raycast=True))
 
     return node("Panel_GameTeach", rect(stretch=True), component("GameTeachUICtrl"), children=[
-        bar("black_l", (1, 0.5), (2000, 160)),
-        bar("black_r", (0, 0.5), (2000, 160)),
-        bar("black_u", (0.5, 0), (5000, 4000)),
-        bar("black_d", (0.5, 1), (5000, 4000)),
+        bar("black_l", (1, 0.5), (1080, 160)),
+        bar("black_r", (0, 0.5), (1080, 160)),
+        bar("black_u", (0.5, 0), (1080, 1920)),
+        bar("black_d", (0.5, 1), (1080, 1920)),
         node("dialogue", rect((1000, 420), (0, -760)), children=[
             node("box", rect((1000, 380), (0, 100)), image("panel", sliced=True)),
             node("head1", rect((240, 240), (-305, 529)), image("teach_head2", preserveAspect=True)),
