@@ -333,7 +333,9 @@ bool GameUICtrl::DetectionAtkTeach() {
     bool sameColour = false;
     const bool gem = level1 && Is(curGameTeachID, 3) && QualifyingGem(sameColour);
     if (!cfg.isCanCtrlRole) {
-        if (!level1 || !UI_Teach::Instance()) return true;
+        // Without a panel manager no dialogue can open: the step's rule alone decides.
+        const bool overlayOpen = UI_Teach::Instance() || !DiruRori::UIMgr::Instance();
+        if (!level1 || !overlayOpen) return true;
         const bool ruleMet = (Is(curGameTeachID, 1) && n >= 5) || (Is(curGameTeachID, 2) && n >= 10) ||
                              (Is(curGameTeachID, 3) && gem && !sameColour);
         if (gem && sameColour) {

@@ -49,6 +49,8 @@ UIMgr::UIMgr() : uiPath(ModulePaths()) { CoreUiComponents::Registered(); }
 void UIMgr::Awake() {
     if (ClaimInstance()) {
         BindChildren();
+        // The UI root and every open panel live on across scene loads (a level and back).
+        DontDestroyOnLoad(gameObject());
     } else {
         Destroy(gameObject());
     }

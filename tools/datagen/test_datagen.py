@@ -121,3 +121,37 @@ class ValidationTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class TutorialLevelsTest(unittest.TestCase):
+    """Levels 2, 3, 4 and 8 hold what their in-level tutorial frames, and the shield that level 4
+    teaches can be made from what levels 1 to 3 pay."""
+
+    def setUp(self):
+        self.levels = {lvl.id: lvl for lvl in levels.all_levels()}
+        _, self.tables = datagen.build()
+
+    def cell(self, lid, high, wide):
+        # Board row 0 is the door's row; the layout starts at row 1.
+        return self.levels[lid].obstacle()[high - 1][wide]
+
+    def test_the_framed_cells_hold_what_the_script_names(self):
+        self.assertNotEqual(self.cell(2, 3, 0), 0, "level 2: an object at cell [3][0]")
+        self.assertEqual(self.cell(2, 3, 3), 0, "level 2: an ordinary monster at (3, 3)")
+        self.assertTrue(self.levels[3].has_key_box())
+        self.assertIn(levels.CELL["K"], [v for row in self.levels[3].obstacle() for v in row])
+        self.assertEqual(self.levels[3].key[0], (5, 4), "level 3: the key's monster at cell [5][4]")
+        self.assertEqual(self.cell(3, 5, 4), 0)
+        self.assertGreater(self.levels[8].elite_count(4001), 0, "level 8: a champion 4001")
+
+    def test_the_shield_is_affordable_before_level_4(self):
+        import json
+        shield = next(r for r in self.tables["equip_Config"] if r["id"] == 2044)
+        self.assertEqual(shield["quantity"], 3, "level 3 grants the shield's design")
+        paid = {}
+        for row in self.tables["Cof_Level"]:
+            if row["id"] in (1, 2, 3):
+                for goods in json.loads(row["LevelReward"]) + json.loads(row["BoxReward"]):
+                    paid[goods["id"]] = paid.get(goods["id"], 0) + goods["count"]
+        for need in json.loads(shield["materials_required"]):
+            self.assertGreaterEqual(paid.get(need["id"], 0), need["count"], need)
