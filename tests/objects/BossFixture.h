@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,12 @@ protected:
         return RunUntil([&] { return PlayerMayAct(); }, seconds);
     }
     int HeroHp() const { return cfg.baseRole->hp; }
+    // A snapshot of the board as it stands, in the test's temporary folder.
+    void Snapshot(const std::string& _name) {
+        const std::string file = ::testing::TempDir() + _name + ".png";
+        ASSERT_TRUE(HeadlessBackend::Snapshot(file));
+        EXPECT_GT(std::filesystem::file_size(file), 1000u);
+    }
     // Links the cells by touch and attacks; waits until the player may act again.
     bool LinkAndAttack(const std::vector<std::array<int, 2>>& _cells, float seconds = 30) {
         for (size_t i = 0; i < _cells.size(); ++i) Touch(_cells[i][0], _cells[i][1], i == 0);

@@ -163,6 +163,8 @@ TEST_F(FirstBossTest, AHitBossWarnsTwoColumnsThenItsSpikesStrikeThere) {
     ASSERT_TRUE(RunUntil([&] { return Boss()->jianciList.size() == 2; }, 8));
     ASSERT_TRUE(RunUntil([&] { return Boss()->jianciList.size() == 14; }, 4));
     EXPECT_TRUE(Boss()->danger_unit_jianciHWList.empty());
+    Step(20);
+    Snapshot("boss_6001_spikes");
     ASSERT_TRUE(RunUntil([&] { return Boss()->jianciList.empty(); }, 5));
     EXPECT_EQ(HeroHp(), hp - Obs_boss_1_jianci::kHurt);
     ASSERT_TRUE(RunUntil([&] { return PlayerMayAct(); }, 10));

@@ -78,7 +78,12 @@ INSTANTIATE_TEST_SUITE_P(Layouts, HandLayTest,
 // and the hit is forgotten with it, so no counter-attack follows.
 TEST_F(SecondBossTest, LaidWeaponsFireOnTheNextTurnBeforeAnyCounterAttack) {
     StartBossLevel(BaseConfigs::MapType_Boss_LB, 36, kOpen);
-    ASSERT_TRUE(RunBossTurn());
+    cfg.isCanCtrlRole = false;
+    ASSERT_TRUE(Boss()->DoAtk());
+    // The hands over their cells, mid-slam.
+    Step(static_cast<int>(60 * (Obs_boss_2_hand::kMoveTime + Obs_boss_2_hand::kSlamDelay)) + 5);
+    Snapshot("boss_6002_hands");
+    ASSERT_TRUE(RunUntil([&] { return PlayerMayAct(); }, 15));
     ASSERT_NE(Weapon(0), nullptr);
     ASSERT_NE(Weapon(1), nullptr);
     Boss()->isCanCounter = true;

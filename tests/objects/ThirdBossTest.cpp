@@ -56,6 +56,7 @@ TEST_F(ThirdBossTest, TheThrowLandsOnAFreeMiddleCellKillsTheEnemyThereAndEndsThe
     EXPECT_EQ(At(cell[0], cell[1]), kBomb);
     EXPECT_EQ(bomb->curAtkAniIndex, 1);
     EXPECT_EQ(bomb->curAniName, "skill_1");
+    Snapshot("boss_6003_bomb");
 }
 
 // Untouched, the bomb counts "skill_2" and "skill_3" on the next two boss turns and blasts its
