@@ -2,6 +2,8 @@
 // of a full board, and apart from it the painting of that frame into a snapshot.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchLevel.h"
+
 #include "board/BaseConfigs.h"
 #include "board/BoardAutoPlayer.h"
 #include "board/BoardContent.h"
@@ -14,20 +16,10 @@
 #include "level/GameUICtrl.h"
 
 namespace {
-constexpr float kStep = 1.0f / 60.0f;
+using bench::kStep;
 
 BoardAutoPlayer* StartLevel(int level, bool autoplay) {
-    Engine::Reset();
-    Log::SetEnabled(false);
-    Random::InitState(3);
-    HeadlessBackend::Init(540, 960);
-    BoardContent::Get().Clear(1000);
-    BoardContent::UseCoreTables();
-    BoardContent::Get().getHeroHp = [] { return 1000; };
-    BoardAutoPlayer::enabled = autoplay;
-    GameScene::Register();
-    BaseConfigs::GetInstance().InitGame(level, true, BaseConfigs::GameType::LevelMode);
-    HeadlessBackend::Step(kStep);
+    bench::StartLevel(level, autoplay);
     return FindObjectOfType<BoardAutoPlayer>();
 }
 

@@ -4,6 +4,8 @@
 // other turn, so the first boss alternates warnings and spikes and the second counter-attacks.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchLevel.h"
+
 #include "board/BaseConfigs.h"
 #include "board/BaseRole.h"
 #include "board/BoardAutoPlayer.h"
@@ -16,7 +18,7 @@
 #include "objects/Obs_boss.h"
 
 namespace {
-constexpr float kStep = 1.0f / 60.0f;
+using bench::kStep;
 
 bool PlayerMayAct() {
     auto& cfg = BaseConfigs::GetInstance();
@@ -35,16 +37,7 @@ int StepUntilPlayerMayAct(int maxFrames) {
 }
 
 Obs_boss* StartBossLevel(int level) {
-    Engine::Reset();
-    Log::SetEnabled(false);
-    Random::InitState(3);
-    HeadlessBackend::Init(540, 960);
-    BoardContent::Get().Clear(1000);
-    BoardContent::UseCoreTables();
-    BoardContent::Get().getHeroHp = [] { return 1000; };
-    BoardAutoPlayer::enabled = false;
-    GameScene::Register();
-    BaseConfigs::GetInstance().InitGame(level, true, BaseConfigs::GameType::LevelMode);
+    bench::StartLevel(level, false);
     StepUntilPlayerMayAct(60 * 30);
     return BaseConfigs::GetInstance().obs_boss.Get();
 }
