@@ -89,6 +89,8 @@ public:
                t == MapType_BossWq_SaKaSiJi_ZhaDan;
     }
     static constexpr bool IsEnemyMapType(int t) { return IsElite(t) || t == MapType_Enemy_Pt; }
+    // Empty or an ordinary enemy: the cells a tentacle grows into and a bomb lands or is knocked on.
+    static constexpr bool IsEmptyOrEnemyPt(int t) { return t == MapType_None || t == MapType_Enemy_Pt; }
     static constexpr bool IsEnemyMapType_havePlayer(int t) { return IsEnemyMapType(t) || t == MapType_Player; }
     // The door or a boss.
     static constexpr bool GetTypeIsEndPoint(int t) { return IsBoss(t) || t == MapType_EndPoint; }

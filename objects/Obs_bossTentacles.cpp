@@ -52,7 +52,7 @@ void Obs_boss::DoAtk_tentacle() {
         const int root = kTentacleRootColumns[atkIndex];
         const auto& cfg = Configs();
         const int t = cfg.IsInsideBoard(1, root) ? cfg.mapArray[1][root] : -1;
-        if (t == Cfg::MapType_None || t == Cfg::MapType_Enemy_Pt)
+        if (Cfg::IsEmptyOrEnemyPt(t))
             if (GameObject* made = Pool::GetInstance()->Creat_Boss_1_tentacle("Boss_1_chujiao_sp", 1, root, 0, atkIndex, "d"))
                 slot.emplace_back(made);
     }

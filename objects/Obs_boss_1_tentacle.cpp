@@ -153,7 +153,7 @@ bool Obs_boss_1_tentacle::IsEnterable(int _high, int _wide) const {
     const auto& cfg = Configs();
     if (_high < 1 || !cfg.IsInsideBoard(_high, _wide)) return false;
     const int t = cfg.mapArray[_high][_wide];
-    return t == Cfg::MapType_None || t == Cfg::MapType_Enemy_Pt;
+    return Cfg::IsEmptyOrEnemyPt(t);
 }
 
 void Obs_boss_1_tentacle::DoAtk(bool _isCreatNew) {
@@ -219,7 +219,7 @@ void Obs_boss_1_tentacle::KillTarget_ChangePoint(int _targetHigh, int _targetWid
     auto& cfg = Configs();
     if (cfg.IsInsideBoard(_targetHigh, _targetWide)) {
         const int t = cfg.mapArray[_targetHigh][_targetWide];
-        if (t == Cfg::MapType_None || t == Cfg::MapType_Enemy_Pt) {
+        if (Cfg::IsEmptyOrEnemyPt(t)) {
             GameObject* standing = cfg.MapObjectAt(_targetHigh, _targetWide);
             if (standing && standing != gameObject())
                 if (auto* cell = standing->GetComponent<BaseMapItem>()) cell->GetHurt(1, false, 0, 1, 1);

@@ -15,8 +15,6 @@ namespace {
 using Cfg = BaseConfigs;
 Cfg& Configs() { return BaseConfigs::GetInstance(); }
 
-bool IsFree(int _mapType) { return _mapType == Cfg::MapType_None || _mapType == Cfg::MapType_Enemy_Pt; }
-
 Vector3 CellPosition(int _high, int _wide) {
     return Vector3(static_cast<float>(_wide), static_cast<float>(Configs().map_allHigh - _high), 0);
 }
@@ -80,7 +78,8 @@ bool Obs_boss_3_zhadan::GetMoveTarget() {
     tempMoveTargetHWList.clear();
     for (int r = 2; r <= 6; ++r)
         for (int c = 1; c <= 5; ++c)
-            if (cfg.IsInsideBoard(r, c) && IsFree(cfg.mapArray[r][c])) tempMoveTargetHWList.push_back({r, c});
+            if (cfg.IsInsideBoard(r, c) && Cfg::IsEmptyOrEnemyPt(cfg.mapArray[r][c]))
+                tempMoveTargetHWList.push_back({r, c});
     if (tempMoveTargetHWList.empty()) return false;
     tempMoveTargetHW = tempMoveTargetHWList[Random::Range(0, static_cast<int>(tempMoveTargetHWList.size()))];
     const auto [row, column] = tempMoveTargetHW;
@@ -228,7 +227,7 @@ void Obs_boss_3_zhadan::LoopMove() {
     }
     if (cfg.MapObjectAt(high, wide) == gameObject() || cfg.mapArray[high][wide] == mapType)
         cfg.ChangeMapArrayObjs(high, wide, 0, nullptr);
-    if (!IsFree(cfg.mapArray[nextHigh][nextWide])) {
+    if (!Cfg::IsEmptyOrEnemyPt(cfg.mapArray[nextHigh][nextWide])) {
         Die();
         return;
     }

@@ -169,3 +169,20 @@ TEST_F(FirstBossTest, AHitBossWarnsTwoColumnsThenItsSpikesStrikeThere) {
     EXPECT_EQ(HeroHp(), hp - Obs_boss_1_jianci::kHurt);
     ASSERT_TRUE(RunUntil([&] { return PlayerMayAct(); }, 10));
 }
+
+// The withdrawal and the turn's end follow the last spike standing: one gone before it struck
+// cannot hang the turn.
+TEST_F(FirstBossTest, ASpikeGoneBeforeItStrikesDoesNotHangTheTurn) {
+    StartBossLevel(BaseConfigs::MapType_Boss_KeSuLuZhiWang, 24, {"...H..."});
+    Boss()->isCanCounter = true;
+    ASSERT_TRUE(RunBossTurn());
+    ASSERT_EQ(Boss()->danger_unit_jianciHWList.size(), 14u);
+    cfg.isCanCtrlRole = false;
+    ASSERT_TRUE(Boss()->DoAtk());
+    ASSERT_TRUE(RunUntil([&] { return Boss()->jianciList.size() == 14; }, 10));
+    GameObject* last = Boss()->jianciList.back().Get();
+    ASSERT_FALSE(last->GetComponent<Obs_boss_1_jianci>()->hasStruck);
+    Pool::GetInstance()->Recovery(last);
+    ASSERT_TRUE(RunUntil([&] { return PlayerMayAct(); }, 10));
+    EXPECT_TRUE(Boss()->jianciList.empty());
+}
