@@ -17,6 +17,7 @@
 #include "menus/LoginMgr.h"
 #include "menus/MenuComponents.h"
 #include "menus/UI_Store.h"
+#include "menus/StartupWaitTip.h"
 #include "menus/UI_Test.h"
 #include "net/NetSettings.h"
 #include "net/NetworkHooks.h"
@@ -103,7 +104,9 @@ void StartLevelDirectly(int _level, bool _autoplay) {
 }
 
 void BuildMenuObjects() {
-    GameObject::Create("LoginMgr")->AddComponent<LoginMgr>();
+    GameObject* login = GameObject::Create("LoginMgr");
+    login->AddComponent<LoginMgr>();
+    login->AddComponent<StartupWaitTip>();
     if (DiruRori::UIMgr* ui = DiruRori::UIMgr::Instance()) UI_Test::Place(ui->gameObject());
 }
 

@@ -14,10 +14,6 @@ T* Part(E& p_widget, const char* p_path) {
 }
 }  // namespace
 
-void MenuCounters::ShowGoodsCount(E& p_widget, int p_goodsId) {
-    if (Text* num = Part<Text>(p_widget, "num")) num->SetText(std::to_string(LocalSaveMgr::GetGoodsCount(p_goodsId)));
-}
-
 void MenuCounters::ShowHeroHp(E& p_widget) {
     if (!LocalSaveMgr::accountDat) return;
     const int hp = LocalSaveMgr::GetHeroHp(-1);

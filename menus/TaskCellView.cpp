@@ -2,9 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/ConfigLoadMgr.h"
-#include "core/Global.h"
-#include "engine/render2d/Atlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -17,18 +14,6 @@ std::vector<GoodsDat> TaskCellView::ParseRewards(const std::string& p_rewardId) 
             entry.value("count", nlohmann::json()).is_number_integer())
             goods.emplace_back(entry["id"].get<int>(), entry["count"].get<int>());
     return goods;
-}
-
-void TaskCellView::ShowReward(E& p_slot, const GoodsDat& p_goods) {
-    GameObject* slot = p_slot.gObject.Get();
-    if (!slot) return;
-    const Goods_Config* row = Ostframework::ConfigLoadMgr::goodsConfigMgr.GetData(p_goods.id);
-    const std::string sprite = row && !row->icon.empty() ? row->icon : "goods_" + std::to_string(p_goods.id);
-    if (Transform* icon = slot->transform()->Find("icon"))
-        if (Image* image = icon->gameObject()->GetComponent<Image>())
-            image->SetSprite(Atlas::Has(sprite) ? Atlas::GetSprite(sprite) : nullptr);
-    if (Transform* count = slot->transform()->Find("count"))
-        if (Text* text = count->gameObject()->GetComponent<Text>()) text->SetText("x" + std::to_string(p_goods.count));
 }
 
 void TaskCellView::ShowTask(const Cof_Task& p_task, E& p_title, E& p_details, E& p_fill, E& p_value,

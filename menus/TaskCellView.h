@@ -12,8 +12,6 @@ public:
     // The goods of a reward text (a JSON array of {"id", "count"}); records that do not read are
     // left out.
     static std::vector<GoodsDat> ParseRewards(const std::string& p_rewardId);
-    // A reward slot: the goods icon and the count under it.
-    static void ShowReward(E& p_slot, const GoodsDat& p_goods);
     // Title, description, progress "0/<target>" with an empty bar, and the three task buttons hidden.
     static void ShowTask(const Cof_Task& p_task, E& p_title, E& p_details, E& p_fill, E& p_value,
                          std::initializer_list<E*> p_buttons);

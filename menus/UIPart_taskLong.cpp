@@ -1,12 +1,13 @@
 #include "menus/UIPart_taskLong.h"
 
 #include "menus/TaskCellView.h"
+#include "menus/UIPart_goods.h"
 
 void UIPart_taskLong::Set(const Cof_Task* p_taskCg) {
     taskCg = p_taskCg;
     rewards = TaskCellView::ParseRewards(p_taskCg->rewardId);
     reward.gObject->SetActive(!rewards.empty());
-    if (!rewards.empty()) TaskCellView::ShowReward(reward, rewards.front());
+    if (!rewards.empty()) reward.eGoods()->Set(rewards.front(), 0);
     Refresh();
 }
 

@@ -1,6 +1,7 @@
 #include "menus/UIPart_taskShort.h"
 
 #include "menus/TaskCellView.h"
+#include "menus/UIPart_goods.h"
 
 void UIPart_taskShort::Set(const Cof_Task* p_taskCg) {
     taskCg = p_taskCg;
@@ -8,7 +9,7 @@ void UIPart_taskShort::Set(const Cof_Task* p_taskCg) {
     for (size_t i = 0; i < rewardArray.size(); ++i) {
         const bool shown = i < rewards.size();
         rewardArray[i].gObject->SetActive(shown);
-        if (shown) TaskCellView::ShowReward(rewardArray[i], rewards[i]);
+        if (shown) rewardArray[i].eGoods()->Set(rewards[i], 0);
     }
     Refresh();
 }

@@ -6,6 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "menus/MenuCounters.h"
+#include "menus/UIPart_goods.h"
 #include "menus/UIPart_taskLong.h"
 #include "menus/UIPart_taskShort.h"
 
@@ -35,7 +36,7 @@ void UITask::Awake() {
 void UITask::Refresh() {
     if (!LocalSaveMgr::accountDat) return;
     MenuCounters::ShowHeroHp(heroHp);
-    MenuCounters::ShowGoodsCount(coin, kCoin);
+    if (UIPart_goods* goods = coin.eGoods()) goods->Set(LocalSaveMgr::GetGoodsCount(kCoin));
 }
 
 void UITask::OnEnable() {

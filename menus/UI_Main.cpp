@@ -16,6 +16,7 @@
 #include "level/UI_Teach.h"
 #include "menus/MenuCounters.h"
 #include "menus/NightAndDay.h"
+#include "menus/UIPart_goods.h"
 #include "menus/UI_Set.h"
 
 using DiruRori::Global;
@@ -99,10 +100,10 @@ void UI_Main::Start() {
 
 void UI_Main::Refresh() {
     if (!LocalSaveMgr::accountDat) return;
-    if (NightAndDay* daylight = sky.Get<NightAndDay>()) daylight->Switch(SkyAt(DateTime::Now()));
+    if (NightAndDay* daylight = sky.eNightAndDay()) daylight->Switch(SkyAt(DateTime::Now()));
     MenuCounters::ShowHeroHp(heroHp);
-    MenuCounters::ShowGoodsCount(diamond, kDiamond);
-    MenuCounters::ShowGoodsCount(vornCoin, kCoin);
+    if (UIPart_goods* goods = diamond.eGoods()) goods->Set(LocalSaveMgr::GetGoodsCount(kDiamond));
+    if (UIPart_goods* goods = vornCoin.eGoods()) goods->Set(LocalSaveMgr::GetGoodsCount(kCoin));
     RefreshLocks();
     TeachCheck();
     const bool repair = LocalSaveMgr::EquipmentTip(-1);

@@ -18,6 +18,7 @@
 #include "engine/object/Ref.h"
 
 class HeroUISpine;
+class NightAndDay;
 class UIPart_goods;
 class UIPartHero;
 class UIPartStore_hero;
@@ -62,6 +63,8 @@ public:
     T* eHeroUISpine() { return Get<T>(); }
     template <typename T = UIPart_goods>
     T* eGoods() { return Get<T>(); }
+    template <typename T = NightAndDay>
+    T* eNightAndDay() { return Get<T>(); }
     template <typename T = UIPartHero>
     T* eUIPartHero() { return Get<T>(); }
     template <typename T = UIPartStore_hero>

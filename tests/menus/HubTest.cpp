@@ -44,7 +44,7 @@ TEST_F(HubTest, SkyIsNightBeforeSevenAndFromSixOn) {
         EXPECT_EQ(UI_Main::SkyAt(DateTime::From(2026, 3, 14, c.hour, c.minute, 0, DateTime::Kind::Local)), c.sky);
     }
     UI_Main* hub = OpenHub();
-    auto* sky = hub->sky.Get<NightAndDay>();
+    auto* sky = hub->sky.eNightAndDay();
     ASSERT_NE(sky, nullptr);
     const bool night = UI_Main::SkyAt(DateTime::Now()) == NightAndDay::kNight;
     EXPECT_EQ(sky->ObjNight->activeSelf(), night);

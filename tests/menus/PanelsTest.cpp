@@ -18,6 +18,7 @@
 #include "menus/UI_NameSet.h"
 #include "menus/UI_Notice.h"
 #include "menus/UI_Set.h"
+#include "menus/StartupWaitTip.h"
 #include "menus/UI_Test.h"
 #include "net/NetworkHooks.h"
 #include "tests/menus/MenuFixture.h"
@@ -337,6 +338,38 @@ TEST_F(PanelsTest, DebugPanelExistsOnATestServerAndBoundsItsInput) {
 
     panel->ignoreTicket.eToggle()->SetIsOn(true);
     EXPECT_TRUE(UI_Test::ignoreLack);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PanelsTest, ALongWaitForTheServerNamesTheAddressAndStillLetsThePlayerQuit) {
+    Application::ClearQuitRequest();
+    ui->ShowLoadTag();
+    auto* tip = GameObject::Create("tip")->AddComponent<StartupWaitTip>();
+    Step(Frames(1.0f));
+    EXPECT_EQ(ui->loadingUI->transform()->Find("waitTip"), nullptr);
+    Step(Frames(StartupWaitTip::kDelay));
+    Transform* line = ui->loadingUI->transform()->Find("waitTip");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->gameObject()->GetComponent<Text>()->text(), StartupWaitTip::WaitText(ServerMgr::address_serverList()));
+
+    Input::FeedKey(KeyCode::Escape, true);
+    Step();
+    Input::FeedKey(KeyCode::Escape, false);
+    Step();
+    UI_AlertWindow* alert = UI_AlertWindow::Instance();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_GT(alert->transform()->GetSiblingIndex(), ui->loadingUI->transform()->GetSiblingIndex());
+    Tap(ScreenOf(alert->yes.gObject.Get()));
+    EXPECT_TRUE(Application::isQuitRequested());
+    Application::ClearQuitRequest();
+
+    ServerMgr::server_time = DateTime::From(2026, 1, 1, 8, 0, 0, DateTime::Kind::Unspecified);
+    Step(2);
+    EXPECT_EQ(ui->loadingUI->transform()->Find("waitTip"), nullptr);
+    EXPECT_FALSE(Ref<StartupWaitTip>(tip));
 }
 
 }  // namespace

@@ -105,9 +105,10 @@ def toggle(name, text, pos, on=True):
 
 
 def goods_widget(name, sprite, pos, bind="E", width=300):
-    return node(name, rect(pos, (width, 96)), [img("panel_dark", "#FFFFFFDD", sliced=True)],
+    """A header counter: a goods widget (icon and count) on a dark pill."""
+    return node(name, rect(pos, (width, 96)), [img("panel_dark", "#FFFFFFDD", sliced=True), component("UIPart_goods")],
                 [node("icon", rect((-width / 2 + 44, 2), (92, 92)), [img(sprite)]),
-                 label("num", "0", 46, WHITE, (30, 0), (width - 110, 90), "MiddleCenter")], bind=bind)
+                 label("count", "0", 46, WHITE, (30, 0), (width - 110, 90), "MiddleCenter")], bind=bind)
 
 
 def hp_widget(name, pos, bind="E"):
@@ -414,9 +415,10 @@ def debug_panel():
 
 # ---- tasks ----------------------------------------------------------------------------------------
 def reward_slot(name, pos, size=150):
-    return node(name, rect(pos, (size, size)), [img("cell_bg", sliced=True)],
-                [node("icon", rect((0, size * 0.08), (size * 0.66, size * 0.66)), [img("goods_1001")]),
-                 label("count", "x0", int(size * 0.23), WHITE, (0, -size * 0.35), (size, size / 3))], bind="E")
+    return node(name, rect(pos, (size, size)), [component("UIPart_goods")],
+                [node("bg", rect((0, 0), (size, size)), [img("cell_bg", sliced=True)]),
+                 node("icon", rect((0, size * 0.08), (size * 0.66, size * 0.66)), [img("goods_1001")]),
+                 label("count", "", int(size * 0.23), WHITE, (0, -size * 0.35), (size, size / 3))], bind="E")
 
 
 def task_cell(name, long):
@@ -441,8 +443,8 @@ def task_cell(name, long):
         slot["transform"]["sizeDelta"] = [200, 200]
         kids.append(slot)
     else:
-        kids.append(node("reward", rect((-190, -105), (560, 130)), [],
-                         [reward_slot("goods%d" % k, (-150 + 150 * (k - 1), 0), 124) for k in (1, 2, 3)], bind="Array"))
+        kids.append(node("reward", rect((-190, -118), (560, 140)), [],
+                         [reward_slot("goods%d" % k, (-160 + 160 * (k - 1), 0), 140) for k in (1, 2, 3)], bind="Array"))
     comp = "UIPart_taskLong" if long else "UIPart_taskShort"
     return {"name": name, "transform": rect((0, 0), (980, h - 20)),
             "components": [img("panel", sliced=True), {"type": comp}], "children": kids}
