@@ -240,6 +240,8 @@ void GameServer::FinishLogin(const SessionPtr& self, const std::string& account,
                  }});
 }
 
+// The save is checked and the password hashed on the pool before the store queue sees the
+// account: a new account has no earlier step to wait for, and the queue never waits on a hash.
 void GameServer::CreateAccount(GameSession& s, const std::string& account, const std::string& password,
                                const std::string& platform, const std::string& data, bool tourist) {
     struct Creation {
@@ -253,34 +255,37 @@ void GameServer::CreateAccount(GameSession& s, const std::string& account, const
     if (c->name.empty() || c->secret.empty() || c->name.size() > kMaxAccountLength ||
         c->secret.size() > kMaxAccountLength)
         return s.Send(WithResult<ResCreateAccountMessage>(-3));
-    store_.Push({[c, data] {
-                     c->save = SaveText::Decode(data);
-                     if (c->save) c->hash = PasswordHash::Make(c->secret);
-                 },
-                 [c, platform = platform.substr(0, kMaxAccountLength), tourist](AccountStore& db) {
-                     if (!c->save) {
-                         c->result = -3;
-                         return;
-                     }
-                     auto playerId = db.Create(c->name, c->hash, platform, tourist);
-                     if (!playerId) {
-                         c->result = -1;
-                         return;
-                     }
-                     (*c->save)["playerId"] = *playerId;
-                     db.StoreSave(c->name, SaveText::Encode(*c->save), AccountStore::CardOf(*c->save));
-                     c->result = 0;
-                 },
-                 [self = s.shared_from_this(), c, tourist](bool committed) {
-                     ResCreateAccountMessage reply;
-                     reply.Result = !committed && c->result == 0 ? 1 : c->result;
-                     if (reply.Result == 0) {
-                         Log::Info(Str("created account ", c->name, tourist ? " (guest)" : ""));
-                         reply.Password = c->secret;
-                     }
-                     if (reply.Result == 0 || reply.Result == -1) reply.Account = c->name;
-                     self->Send(reply);
-                 }});
+    OffLoop(
+        [c, data] {
+            c->save = SaveText::Decode(data);
+            if (c->save) c->hash = PasswordHash::Make(c->secret);
+            return c->save.has_value();
+        },
+        [this, self = s.shared_from_this(), c, platform = platform.substr(0, kMaxAccountLength),
+         tourist](bool decoded) {
+            if (!decoded) return self->Send(WithResult<ResCreateAccountMessage>(-3));
+            store_.Push({{},
+                         [c, platform, tourist](AccountStore& db) {
+                             auto playerId = db.Create(c->name, c->hash, platform, tourist);
+                             if (!playerId) {
+                                 c->result = -1;
+                                 return;
+                             }
+                             (*c->save)["playerId"] = *playerId;
+                             db.StoreSave(c->name, SaveText::Encode(*c->save), AccountStore::CardOf(*c->save));
+                             c->result = 0;
+                         },
+                         [self, c, tourist](bool committed) {
+                             ResCreateAccountMessage reply;
+                             reply.Result = !committed && c->result == 0 ? 1 : c->result;
+                             if (reply.Result == 0) {
+                                 Log::Info(Str("created account ", c->name, tourist ? " (guest)" : ""));
+                                 reply.Password = c->secret;
+                             }
+                             if (reply.Result == 0 || reply.Result == -1) reply.Account = c->name;
+                             self->Send(reply);
+                         }});
+        });
 }
 
 void GameServer::DeleteAccount(GameSession& s, const std::string& account) {

@@ -1,6 +1,6 @@
 // herolink-server: the stand-in game server and file server.
-//   herolink-server [--data DIR] [--host 127.0.0.1] [--port N] [--http-port M] [--settings FILE]
-//                   [--workers N] [--max-sessions N] [--read-timeout SECONDS] [--max-output BYTES]
+//   herolink-server [--data DIR] [--host 127.0.0.1] [--public-host NAME] [--port N] [--http-port M]
+//                   [--settings FILE] [--workers N] [--max-sessions N] [--read-timeout SECONDS] [--max-output BYTES]
 //                   [--rejoin-grace SECONDS]
 #include <sys/resource.h>
 
@@ -22,13 +22,14 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: herolink-server [--data DIR] [--host 127.0.0.1] [--port N] [--http-port M] [--settings FILE]\n"
-    "                       [--workers N] [--max-sessions N] [--read-timeout SECONDS] [--max-output BYTES]\n"
+    "usage: herolink-server [--data DIR] [--host 127.0.0.1] [--public-host NAME] [--port N] [--http-port M]\n"
+    "                       [--settings FILE] [--workers N] [--max-sessions N] [--read-timeout SECONDS] [--max-output BYTES]\n"
     "                       [--rejoin-grace SECONDS]\n";
 
 struct Options {
     std::string data = "server-data";
     std::string host = "127.0.0.1";
+    std::string publicHost;  // the game server's address in the server list; the host when empty
     int port = 8700;
     int httpPort = 8780;
     std::string settings = NetSettings::DefaultPath();
@@ -57,6 +58,7 @@ bool Parse(int argc, char** argv, Options& o) {
         try {
             if (arg == "--data") o.data = value;
             else if (arg == "--host") o.host = value;
+            else if (arg == "--public-host") o.publicHost = value;
             else if (arg == "--port") o.port = std::stoi(value);
             else if (arg == "--http-port") o.httpPort = std::stoi(value);
             else if (arg == "--settings") o.settings = value;
@@ -110,7 +112,8 @@ int main(int argc, char** argv) {
         StoreQueue queue(store, workers, io);
         GameServer game(io, settings, options.limits, queue, workers, options.host,
                         static_cast<uint16_t>(options.port));
-        FileServer files(options.host, options.httpPort, options.host, game.Port(), options.data);
+        FileServer files(options.host, options.httpPort, options.publicHost.empty() ? options.host : options.publicHost,
+                         game.Port(), options.data);
         asio::signal_set signals(io, SIGINT, SIGTERM);
         signals.async_wait([&](const asio::error_code&, int) {
             game.Stop();

@@ -1,61 +1,88 @@
-// herolink-server with 1,000 clients connected at once on loopback, each creating a platform
-// account, logging in and saving. Reports logins per second, the p99 latency of a login and of a
-// save, and the server's peak resident memory. "logins_per_s" counts whole client cycles (create,
-// log in, save) per second of wall time.
+// herolink-server on loopback against the least a server can do there (EchoServer, a bare Asio
+// echo on one thread), in one run. Each load keeps 16 requests outstanding over its 1,000 links.
+//   echo_*        1,000 links, closed-loop 16-byte round trips to the echo reference;
+//   time_*        the same 1,000 links of the game server asking for the server time while 100
+//                 logins a second go on beside them (time_vs_echo = time_rt_per_s / echo_rt_per_s);
+//   saves_*       1,000 logged-in players saving closed loop, each save acknowledged once on disk;
+//   logins_per_s  1,000 logins from 16 links at once (password hashing bound);
+//   server_peak_mb the server's peak resident memory over the whole run.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
-#include <algorithm>
 #include <asio.hpp>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include "bench/net/ClosedLoop.h"
+#include "bench/net/EchoServer.h"
 #include "core/AccountSave.h"
 #include "net/AccountMessages.h"
 #include "net/NetSettings.h"
 #include "net/SaveMessages.h"
 #include "net/WireFrame.h"
-#include "tests/e2e/LoopbackServer.h"
+#include "tests/server/ServerProcess.h"
 
 using namespace NetworkFrame;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int kClients = 1000;
-constexpr int kThreads = 16;
+constexpr int kLinks = 1000;
+constexpr int kClientThreads = 4;
+constexpr int kInFlight = 16;  // requests outstanding at once, over all the links
+constexpr auto kPhase = std::chrono::milliseconds(3000);
 
-// One blocking client link speaking the wire by hand.
-class BenchClient {
-public:
-    BenchClient(asio::io_context& io, int port) : socket_(io) {
-        socket_.connect({asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(port)});
-        socket_.set_option(asio::ip::tcp::no_delay(true));
-    }
-    template <typename M>
-    void Send(const M& m) {
-        ByteStream body;
-        m.Serialize(body);
-        auto frame = WireFrame::BuildClientFrame(M::kId, body.ToVector(), counter_++, NetSettings::Get().checkWord);
-        asio::write(socket_, asio::buffer(frame));
-    }
-    // Reads server frames until one with this id arrives.
-    void Await(int id) {
-        while (true) {
-            uint8_t head[4];
-            asio::read(socket_, asio::buffer(head));
-            body_.resize(WireFrame::GetU32(head) & 0xFFFFFF);
-            asio::read(socket_, asio::buffer(body_));
-            if (static_cast<int>(WireFrame::GetU32(body_.data())) == id) return;
-        }
-    }
+template <typename M>
+std::vector<uint8_t> FrameOf(const M& m, uint32_t& counter) {
+    ByteStream body;
+    m.Serialize(body);
+    return WireFrame::BuildClientFrame(M::kId, body.ToVector(), counter++, NetSettings::Get().checkWord);
+}
 
-private:
-    asio::ip::tcp::socket socket_;
-    std::vector<uint8_t> body_;
-    uint32_t counter_ = 0;
-};
+// One blocking exchange on a link: sends `m` and reads frames until one with `replyId` arrives;
+// its body.
+template <typename M>
+std::vector<uint8_t> Exchange(asio::ip::tcp::socket& socket, uint32_t& counter, const M& m, int replyId) {
+    asio::write(socket, asio::buffer(FrameOf(m, counter)));
+    while (true) {
+        uint8_t head[4];
+        asio::read(socket, asio::buffer(head));
+        std::vector<uint8_t> frame(WireFrame::GetU32(head) & 0xFFFFFF);
+        asio::read(socket, asio::buffer(frame));
+        if (static_cast<int>(WireFrame::GetU32(frame.data())) == replyId) return {frame.begin() + 4, frame.end()};
+    }
+}
+
+void CreateAccount(asio::ip::tcp::socket& socket, uint32_t& counter, const std::string& name,
+                   const std::string& save) {
+    ReqCreateAccountMessage create;
+    create.Account = name;
+    create.Password = "pw-" + name;
+    create.Platform = "Android";
+    create.Data = save;
+    Exchange(socket, counter, create, ResCreateAccountMessage::kId);
+}
+
+void LogIn(asio::ip::tcp::socket& socket, uint32_t& counter, const std::string& name) {
+    ReqLoginMessage login;
+    login.Account = name;
+    login.Password = "pw-" + name;
+    Exchange(socket, counter, login, ResPlayerBaseInfoMessage::kId);
+}
+
+// Runs `work(i)` for i in [0, n) on `threads` threads.
+template <typename Work>
+void InParallel(int n, int threads, Work work) {
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&, t] {
+            for (int i = t; i < n; i += threads) work(i);
+        });
+    for (auto& t : pool) t.join();
+}
 
 long PeakRssKb(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -65,64 +92,93 @@ long PeakRssKb(pid_t pid) {
     return 0;
 }
 
-double P99Ms(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[static_cast<size_t>(0.99 * (v.size() - 1))];
+void RaiseDescriptorLimit() {
+    rlimit fds{};
+    if (getrlimit(RLIMIT_NOFILE, &fds) == 0 && fds.rlim_cur < fds.rlim_max) {
+        fds.rlim_cur = fds.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &fds);
+    }
 }
 
-void BM_ThousandClientsLogInAndSave(benchmark::State& state) {
+void BM_ServerAgainstEcho(benchmark::State& state) {
+    RaiseDescriptorLimit();
     auto dir = std::filesystem::temp_directory_path() / ("herolink_bench_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
-    LoopbackServer server(dir.string(), 0, 0);
-    if (!server.Up()) {
-        state.SkipWithError("herolink-server did not start");
-        return;
-    }
-    std::string saveText = AccountSave(true).ToCompressDat();
-    std::vector<double> loginMs(kClients), saveMs(kClients);
-    double seconds = 0.0;
+    const std::string save = AccountSave(true).ToCompressDat();
     for (auto _ : state) {
-        asio::io_context io;
-        std::vector<std::unique_ptr<BenchClient>> clients;
-        for (int i = 0; i < kClients; ++i) clients.push_back(std::make_unique<BenchClient>(io, server.port));
-        auto start = Clock::now();
-        std::vector<std::thread> workers;
-        for (int t = 0; t < kThreads; ++t)
-            workers.emplace_back([&, t] {
-                for (int i = t; i < kClients; i += kThreads) {
-                    BenchClient& c = *clients[i];
-                    ReqCreateAccountMessage create;
-                    create.Account = "bench" + std::to_string(state.iterations()) + "_" + std::to_string(i);
-                    create.Password = "pw" + std::to_string(i);
-                    create.Platform = "Android";
-                    create.Data = saveText;
-                    c.Send(create);
-                    c.Await(ResCreateAccountMessage::kId);
-                    ReqLoginMessage login;
-                    login.Account = create.Account;
-                    login.Password = create.Password;
-                    auto t0 = Clock::now();
-                    c.Send(login);
-                    c.Await(ResPlayerBaseInfoMessage::kId);
-                    auto t1 = Clock::now();
-                    ReqSavePlayerMessage save;
-                    save.Data = saveText;
-                    c.Send(save);
-                    c.Await(ResSavePlayerResultMessage::kId);
-                    loginMs[i] = std::chrono::duration<double, std::milli>(t1 - t0).count();
-                    saveMs[i] = std::chrono::duration<double, std::milli>(Clock::now() - t1).count();
-                }
+        ClosedLoop::Figures echo, time, saves;
+        double loginsPerSecond = 0;
+        std::atomic<int> loginsBeside{0};
+        long peakKb = 0;
+        {
+            EchoServer reference;
+            ClosedLoop links(kLinks, reference.Port(), kClientThreads, kInFlight);
+            uint32_t ignored = 0;
+            std::vector<uint8_t> ping = FrameOf(ReqServerTimeMessage{}, ignored);
+            echo = links.Run([&](ClosedLoop::Link&) { return ping; }, 0, kPhase);
+        }
+        ServerProcess server(dir.string());
+        {
+            // The players of the logins beside the load, and the load's links.
+            constexpr int kLoginLinks = 4, kLoginAccounts = 64;
+            std::vector<std::unique_ptr<asio::ip::tcp::socket>> loginLinks;
+            std::vector<uint32_t> loginCounters(kLoginLinks);
+            asio::io_context loginIo;
+            for (int l = 0; l < kLoginLinks; ++l) {
+                loginLinks.push_back(std::make_unique<asio::ip::tcp::socket>(loginIo));
+                loginLinks.back()->connect({asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(server.port)});
+            }
+            for (int a = 0; a < kLoginAccounts; ++a)
+                CreateAccount(*loginLinks[a % kLoginLinks], loginCounters[a % kLoginLinks], "beside" + std::to_string(a),
+                              save);
+
+            ClosedLoop links(kLinks, server.port, kClientThreads, kInFlight);
+            std::atomic<bool> loadDone{false};
+            std::vector<std::thread> logins;  // 25 a second on each login link, its accounts always on it
+            for (int l = 0; l < kLoginLinks; ++l)
+                logins.emplace_back([&, l] {
+                    auto next = Clock::now();
+                    for (int n = 0; !loadDone; ++n) {
+                        int a = l + kLoginLinks * (n % (kLoginAccounts / kLoginLinks));
+                        LogIn(*loginLinks[l], loginCounters[l], "beside" + std::to_string(a));
+                        ++loginsBeside;
+                        next += std::chrono::milliseconds(40);
+                        std::this_thread::sleep_until(next);
+                    }
+                });
+            time = links.Run([](ClosedLoop::Link& l) { return FrameOf(ReqServerTimeMessage{}, l.counter); },
+                             ResServerTimeMessage::kId, kPhase);
+            loadDone = true;
+            for (auto& t : logins) t.join();
+
+            // Every link becomes a player: an account each, then logins from 16 links at once.
+            InParallel(kLinks, 16, [&](int i) {
+                CreateAccount(links[i].socket, links[i].counter, "player" + std::to_string(i), save);
             });
-        for (auto& w : workers) w.join();
-        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+            auto start = Clock::now();
+            InParallel(kLinks, 16, [&](int i) { LogIn(links[i].socket, links[i].counter, "player" + std::to_string(i)); });
+            loginsPerSecond = kLinks / std::chrono::duration<double>(Clock::now() - start).count();
+
+            ReqSavePlayerMessage saveMessage;
+            saveMessage.Data = save;
+            saves = links.Run([&](ClosedLoop::Link& l) { return FrameOf(saveMessage, l.counter); },
+                              ResSavePlayerResultMessage::kId, kPhase);
+        }
+        peakKb = PeakRssKb(server.Pid());
+        server.Stop();
+        state.counters["echo_rt_per_s"] = echo.perSecond;
+        state.counters["echo_p99_ms"] = echo.p99Ms;
+        state.counters["time_rt_per_s"] = time.perSecond;
+        state.counters["time_p99_ms"] = time.p99Ms;
+        state.counters["time_vs_echo"] = echo.perSecond > 0 ? time.perSecond / echo.perSecond : 0;
+        state.counters["logins_beside_per_s"] = loginsBeside / std::chrono::duration<double>(kPhase).count();
+        state.counters["saves_per_s"] = saves.perSecond;
+        state.counters["save_p99_ms"] = saves.p99Ms;
+        state.counters["logins_per_s"] = loginsPerSecond;
+        state.counters["server_peak_mb"] = static_cast<double>(peakKb) / 1024.0;
     }
-    state.counters["logins_per_s"] = static_cast<double>(kClients * state.iterations()) / seconds;
-    state.counters["login_p99_ms"] = P99Ms(loginMs);
-    state.counters["save_p99_ms"] = P99Ms(saveMs);
-    state.counters["server_peak_rss_kb"] = static_cast<double>(PeakRssKb(server.Pid()));
-    server.Stop();
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_ThousandClientsLogInAndSave)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ServerAgainstEcho)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
