@@ -14,6 +14,7 @@
 #include "core/LocalSaveMgr.h"
 #include "core/ui/UI_Prompt.h"
 #include "core/ui/UIMgr.h"
+#include "level/LevelComponents.h"
 #include "menus/LoginMgr.h"
 #include "menus/MenuComponents.h"
 #include "menus/UI_Store.h"
@@ -112,6 +113,7 @@ void BuildMenuObjects() {
 
 void ConnectGameServices() {
     MenuComponents::Registered();
+    LevelComponents::Registered();
     ServerMgr::isTestServer = NetSettings::Get().testServer;
     ConnectBoardServices();
     UI_Store::ConnectStoreJump();

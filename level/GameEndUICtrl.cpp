@@ -21,7 +21,6 @@
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
 #include "engine/render2d/Atlas.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/ui/Button.h"
@@ -31,7 +30,6 @@
 #include "level/UIPart_gameEndReward.h"
 #include "level/UI_Teach.h"
 
-REGISTER_COMPONENT(GameEndUICtrl);
 
 namespace {
 using Cfg = BaseConfigs;
@@ -428,9 +426,13 @@ void GameEndUICtrl::GameFail() {
     Show(tex_failTips, true);
     Show(ima_titleBg, true);
     Show(ske_hero, true);
-    if (auto* hero = ske_hero.Get<HeroUISpine>())
-        hero->InitState(LocalSaveMgr::accountDat ? LocalSaveMgr::accountDat->useHeroId : LocalSaveMgr::kDefaultHero,
-                        HeroUISpine::AniState::Fail, false);
+    const int heroId = LocalSaveMgr::accountDat ? LocalSaveMgr::accountDat->useHeroId : LocalSaveMgr::kDefaultHero;
+    if (auto* hero = ske_hero.Get<HeroUISpine>()) hero->InitState(heroId, HeroUISpine::AniState::Fail, false);
+    if (GameObject* figure = ske_hero.gObject.Get())
+        if (Transform* art = figure->transform()->Find("figure_art")) {
+            if (auto* picture = art->gameObject()->GetComponent<Image>()) picture->SetSprite("hero_" + std::to_string(heroId));
+            art->SetLocalEulerAngles({0, 0, 80});
+        }
     if (cfg.isCanFH) {
         cfg.isCanFH = false;
         Show(bg_fh, true);

@@ -2,10 +2,8 @@
 
 #include "board/BaseConfigs.h"
 #include "board/BaseRole.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
 
-REGISTER_COMPONENT(GameSceneTeachHand);
 
 Vector3 GameSceneTeachHand::CellPoint(int _high, int _wide) {
     return {static_cast<float>(_wide), static_cast<float>(BaseConfigs::GetInstance().map_allHigh - _high) + kLift, 0};

@@ -9,12 +9,10 @@
 #include "core/ui/UIMgr.h"
 #include "engine/input/Input.h"
 #include "engine/render2d/SpriteRenderer.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "level/TextLetters.h"
 
-REGISTER_COMPONENT(GameTeachUICtrl);
 
 void GameTeachUICtrl::Awake() {
     TakeInstance();

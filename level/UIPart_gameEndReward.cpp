@@ -7,14 +7,12 @@
 #include "core/WordStork.h"
 #include "engine/log/Log.h"
 #include "engine/render2d/Atlas.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-REGISTER_COMPONENT(UIPart_gameEndReward);
 
 namespace {
 constexpr const char* kPlainIcon = "icon_question";

@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "level/TextLetters.h"
 
+
+// Registered here: every caller of the overlay links this file.
 REGISTER_COMPONENT(UI_Teach);
 
 void UI_Teach::EnableTeach(int p_teachSaveID, std::vector<TeachInfo> p_infos) {

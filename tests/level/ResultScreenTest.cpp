@@ -5,7 +5,10 @@
 #include "board/BaseConfigs.h"
 #include "core/FirstScene.h"
 #include "core/Level_ReadConfigs.h"
+#include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
+#include "engine/render2d/Atlas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/GameEndUICtrl.h"
 #include "level/ResultServices.h"
@@ -274,6 +277,88 @@ TEST_F(ResultScreenTest, HomeOpensTheHubAfterAWinAndTheMapAfterALossAndNextOpens
         ui()->UIDestroy();
         Step();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResultScreenTest, LevelThreeLiftsTheShieldDesignThenPointsHomeAndHandsTheChainToTheHub) {
+    for (bool newDesign : {true, false}) {
+        UI_Teach::nextTeachTag = -1;
+        services->designs = newDesign ? std::vector<int>{2044} : std::vector<int>{};
+        cfg.ResetRun(3, BaseConfigs::GameType::LevelMode);
+        cfg.curLevel_configs = &row;
+        cfg.Add_gameGetPropDic(1001, 40);
+        cfg.Add_gameGetPropDic_other(1001, 40);
+        GameEndUICtrl* end = Open(3, true);
+        ASSERT_NE(end, nullptr);
+        StepSeconds(4.0f);
+        if (!newDesign) {
+            EXPECT_EQ(UI_Teach::Instance(), nullptr);
+            EXPECT_EQ(UI_Teach::nextTeachTag, -1);
+            EXPECT_FALSE(end->dp);
+            break;
+        }
+        ASSERT_NE(UI_Teach::Instance(), nullptr);
+        EXPECT_EQ(UI_Teach::Instance()->_teachSaveID, 103);
+        ASSERT_TRUE(end->dp);
+        EXPECT_EQ(end->dpIndex_endReward, 1);  // after the coins
+        EXPECT_EQ(end->dp->transform()->parent(), UI_Teach::Instance()->transform());  // lifted
+        UI_Teach::Instance()->BtCallback();
+        Step(3);
+        EXPECT_EQ(end->dp->transform()->parent(), end->transform());  // stays in the middle
+        ASSERT_NE(UI_Teach::Instance(), nullptr);
+        EXPECT_EQ(UI_Teach::Instance()->teachs[0].button.Get(), end->btn_toJD.gObject.Get());
+        EXPECT_EQ(UI_Teach::nextTeachTag, 1031);
+        ui()->UIDestroy();
+        Step();
+    }
+    UI_Teach::nextTeachTag = -1;
+}
+
+TEST_F(ResultScreenTest, AgainStartsTheLevelWithOneTicketAndOpensTheStoreWithNone) {
+    for (int tickets : {1, 0}) {
+        LocalSaveMgr::SetGoodsCount(1002, tickets);
+        cfg.isCanFH = false;
+        GameEndUICtrl* end = Open(6, false);
+        ASSERT_NE(end, nullptr);
+        StepSeconds(1.5f);
+        end->Btn_toAgainClick();
+        Step(2);
+        if (tickets == 1) {
+            EXPECT_FALSE(ui()->IsActive("UIPrefabs/Panel_GameEnd"));
+            EXPECT_EQ(SceneManager::GetActiveScene()->name(), "GameScene");
+            EXPECT_TRUE(cfg.isCanFH);  // a new run, a new offer
+        } else {
+            EXPECT_TRUE(ui()->IsActive("UIPrefabs/UI_Store"));
+            EXPECT_TRUE(ui()->IsActive("UIPrefabs/Panel_GameEnd"));  // the result screen stays
+        }
+        ui()->UIDestroy();
+        Step();
+    }
+}
+
+TEST_F(ResultScreenTest, GoodsBeyondTheSlotsGetNewCellsAndGoodsWithoutARowAPlainIcon) {
+    row.advanced_task = {1};
+    const int kinds = 10;  // more than the template's slots
+    for (int i = 0; i < kinds; ++i) {
+        const int goods = i == 0 ? 1999 : 1002 + i;  // 1999 has no goods row
+        cfg.Add_gameGetPropDic(goods, i + 1);
+        cfg.Add_gameGetPropDic_other(goods, i + 1);
+    }
+    LogCapture log;
+    GameEndUICtrl* end = Open(7, true);
+    ASSERT_NE(end, nullptr);
+    StepSeconds(8.0f);
+    for (int i = 0; i < kinds; ++i) {
+        UIPart_gameEndReward* cell = GameEndUICtrl::CellIn(end->content_levelReward, i);
+        ASSERT_NE(cell, nullptr) << i;
+        EXPECT_EQ(cell->haveNumer, i + 1);
+    }
+    EXPECT_EQ(GameEndUICtrl::CellIn(end->content_levelReward, 0)->Ima_icon->sprite(), Atlas::GetSprite("icon_question"));
+    EXPECT_TRUE(log.Contains("1999"));
+    EXPECT_EQ(std::count(services->calls.begin(), services->calls.end(), "add 1999x1"), 1);
 }
 
 }  // namespace

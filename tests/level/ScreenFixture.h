@@ -23,6 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "level/LevelComponents.h"
 
 // The game's own content, a headless 540 x 960 frame at an exact 60 Hz, the panel manager and the
 // application object on a fresh data folder, and a local account loaded.
@@ -35,6 +36,7 @@ protected:
 
     void SetUp() override {
         Engine::Reset();
+        LevelComponents::Registered();
         Random::InitState(5);
         NetworkFrame::SingletonStates::ResetAll();
         Resources::SetRoot(HEROLINK_RESOURCE_DIR);

@@ -102,7 +102,10 @@ def result_screen():
         node("ske_hero", rect((420, 560), (0, 160)), component("HeroUISpine", role_skeletonDataAssetList=heroes),
              children=[node("figure", rect((420, 560)), component(
                  "SkeletonGraphic", skeletonDataAsset=heroes[0], animationName="siwangdaodi", loop=False,
-                 raycastTarget=False))]),
+                 raycastTarget=False, color="#FFFFFF00")),
+                 # The hero's picture, lying down: the skeleton times the pose, the picture shows it.
+                 node("figure_art", rect((380, 380), (0, -60)), image("hero_3001", "#C8CCD8", preserveAspect=True),
+                      children=[])]),
         label("tex_failTips", "Your hero has fallen!", rect((860, 80), (0, 500)), 56, "#FFFFFF"),
         label("tex_tzfailTips", "The challenge goal was not met.", rect((860, 70), (0, -520)), 40, "#FFD166",
               active=False),
