@@ -34,11 +34,15 @@ Routine UI_Login::WindowSwitch(E& p_displayWin, E* p_hideWin, int p_direction) {
     GameObject* shown = p_displayWin.gObject.Get();
     _front = shown;
     shown->SetActive(true);
-    shown->transform()->SetLocalPosition({p_direction * -kSlideDistance, 0, 0});
-    Tweens::LocalMove(shown->transform(), {0, 0, 0}, kSlideTime)->SetEase(Ease::Linear);
+    // Windows slide along x only; each keeps the height its template gives it.
+    const Vector3 rest = shown->transform()->localPosition();
+    shown->transform()->SetLocalPosition({p_direction * -kSlideDistance, rest.y, rest.z});
+    Tweens::LocalMove(shown->transform(), {0, rest.y, rest.z}, kSlideTime)->SetEase(Ease::Linear);
     if (!p_hideWin) co_return;
     Ref<GameObject> hidden = p_hideWin->gObject;
-    Tweens::LocalMove(hidden->transform(), {p_direction * kSlideDistance, 0, 0}, kSlideTime)->SetEase(Ease::Linear);
+    const Vector3 from = hidden->transform()->localPosition();
+    Tweens::LocalMove(hidden->transform(), {p_direction * kSlideDistance, from.y, from.z}, kSlideTime)
+        ->SetEase(Ease::Linear);
     co_await WaitForSeconds{0.5f};
     // A quicker switch back may have brought this window to the front again meanwhile.
     if (hidden && hidden != _front) hidden->SetActive(false);

@@ -134,6 +134,23 @@ TEST_F(LoginTest, RegistrationChecksTheFieldsInOrderAndSendsNothingOnAFault) {
     EXPECT_EQ(LoginsSent("me"), 1);
 }
 
+TEST_F(LoginTest, WindowsSlideInAndAQuickSwitchBackKeepsTheMainWindow) {
+    UI_Login* panel = OpenLoginPanel();
+    GameObject* main = panel->window_main.gObject.Get();
+    GameObject* regist = panel->window_regist.gObject.Get();
+    const float restY = main->transform()->localPosition().y;
+    EXPECT_TRUE(main->activeSelf());
+    EXPECT_FALSE(regist->activeSelf());
+    panel->BtZemboRegistCallback();
+    Step(Frames(0.2f));
+    panel->BtRegistBackCallback();  // before the first switch has put the main window away
+    Step(Frames(1.0f));
+    EXPECT_TRUE(main->activeSelf());
+    EXPECT_FALSE(regist->activeSelf());
+    EXPECT_NEAR(main->transform()->localPosition().x, 0, 0.5f);
+    EXPECT_NEAR(main->transform()->localPosition().y, restY, 0.5f);
+}
+
 TEST_F(LoginTest, PasswordFieldsShowDots) {
     UI_Login* panel = OpenLoginPanel();
     for (E* field : {&panel->password_regist, &panel->password2_regist, &panel->password__login})

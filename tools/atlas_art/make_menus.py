@@ -184,17 +184,42 @@ def comic():
                               poly([(x - 8, 644), (x + 35, 604), (x + 78, 644)], "brick", stroke="ink", sw=3),
                               rr(x + 24, 660, 22, 28, 4, "yellow" if lit else "greyDark", stroke="ink", sw=2)]
                              for x in (60, 200, 380)], [])
-    hero = lambda cx, cy, s: [circ(cx, cy - 70 * s, 34 * s, "skin", stroke="ink", sw=3),
-                              rr(cx - 34 * s, cy - 40 * s, 68 * s, 90 * s, 20, "blue", bottom="blueDark", stroke="ink", sw=3),
-                              rr(cx - 34 * s, cy - 104 * s, 68 * s, 24 * s, 10, "orange", stroke="ink", sw=3),
-                              circ(cx - 12 * s, cy - 70 * s, 5 * s, "ink"), circ(cx + 12 * s, cy - 70 * s, 5 * s, "ink")]
+    def hero(cx, cy, s, sword_up=False):
+        """Nova standing, feet at cy: cape, boots, tunic with a belt, arms, the orange helmet with its star;
+        with sword_up the right arm holds the sword over the head."""
+        u = lambda v: v * s
+        body = [poly([(cx - u(30), cy - u(120)), (cx + u(30), cy - u(120)), (cx + u(48), cy - u(20)), (cx - u(48), cy - u(20))],
+                     "red", bottom="redDark", stroke="ink", sw=3, round=4),
+                rr(cx - u(26), cy - u(60), u(20), u(58), 8, "navy", stroke="ink", sw=3),
+                rr(cx + u(6), cy - u(60), u(20), u(58), 8, "navy", stroke="ink", sw=3),
+                rr(cx - u(30), cy - u(14), u(28), u(16), 6, "brown", stroke="ink", sw=3),
+                rr(cx + u(2), cy - u(14), u(28), u(16), 6, "brown", stroke="ink", sw=3),
+                rr(cx - u(34), cy - u(128), u(68), u(76), 16, "blue", bottom="blueDark", stroke="ink", sw=3),
+                rr(cx - u(34), cy - u(76), u(68), u(12), 4, "wood", stroke="ink", sw=2), rr(cx - u(8), cy - u(78), u(16), u(16), 3, "yellow"),
+                rr(cx - u(52), cy - u(124), u(18), u(56), 9, "skin", stroke="ink", sw=3)]
+        if sword_up:
+            body += [rr(cx + u(34), cy - u(190), u(18), u(70), 9, "skin", stroke="ink", sw=3),
+                     poly([(cx + u(38), cy - u(196)), (cx + u(50), cy - u(196)), (cx + u(50), cy - u(330)), (cx + u(44), cy - u(342)),
+                           (cx + u(38), cy - u(330))], "silver", stroke="ink", sw=3),
+                     rr(cx + u(26), cy - u(200), u(36), u(10), 3, "yellow", stroke="ink", sw=2)]
+        else:
+            body += [rr(cx + u(34), cy - u(124), u(18), u(56), 9, "skin", stroke="ink", sw=3)]
+        head = [circ(cx, cy - u(162), u(34), "skin", stroke="ink", sw=3),
+                poly([(cx - u(38), cy - u(166)), (cx - u(30), cy - u(196)), (cx, cy - u(206)), (cx + u(30), cy - u(196)),
+                      (cx + u(38), cy - u(166)), (cx + u(24), cy - u(176)), (cx - u(24), cy - u(176))], "orange",
+                     bottom="orangeDark", stroke="ink", sw=3, round=3),
+                star(cx, cy - u(190), u(10), u(4), 5, "blue"),
+                circ(cx - u(12), cy - u(158), u(4.5), "ink"), circ(cx + u(12), cy - u(158), u(4.5), "ink"),
+                line([(cx - u(9), cy - u(143)), (cx, cy - u(139)), (cx + u(9), cy - u(143))], max(2, u(2.5)), "ink")]
+        return [shadow(cx, cy + u(2), u(52), u(10))] + body + head
+
     vorn = lambda cx, cy, s, c: [ellipse(cx, cy, 34 * s, 28 * s, c, stroke="ink", sw=3),
                                  circ(cx - 10 * s, cy - 6 * s, 7 * s, "white"), circ(cx + 10 * s, cy - 6 * s, 7 * s, "white"),
                                  circ(cx - 10 * s, cy - 5 * s, 3 * s, "red"), circ(cx + 10 * s, cy - 5 * s, 3 * s, "red"),
                                  poly([(cx - 24 * s, cy - 18 * s), (cx - 30 * s, cy - 40 * s), (cx - 12 * s, cy - 24 * s)], c)]
     colours = ["purple", "red", "green", "blue", "yellow"]
     sun = [circ(420, 180, 60, "yellow", bottom="#FFB703")]
-    sprite("cartoon_1", (w, h), valley("#49A6FF", "#BDEBFF", "grass") + sun + houses(True) + hero(270, 840, 1.1))
+    sprite("cartoon_1", (w, h), valley("#49A6FF", "#BDEBFF", "grass") + sun + houses(True) + hero(270, 900, 1.1))
     swarm = []
     for _ in range(22):
         swarm += vorn(rnd.uniform(30, 510), rnd.uniform(300, 560), rnd.uniform(0.6, 1.1), rnd.choice(colours))
@@ -216,9 +241,7 @@ def comic():
                    (270 + 40 * math.cos((a + 0.5) * math.pi / 8), 520 + 40 * math.sin((a + 0.5) * math.pi / 8)),
                    (270 + 300 * math.cos((a + 1) * math.pi / 8), 520 + 300 * math.sin((a + 1) * math.pi / 8))],
                   alpha("#FFE59A", 0.5)) for a in range(0, 16, 2)]
-    sword = [poly([(330, 300), (350, 290), (420, 420), (404, 430)], "silver", stroke="ink", sw=3),
-             rr(318, 290, 48, 14, 4, "yellow", stroke="ink", sw=2)]
-    sprite("cartoon_5", (w, h), [rr(0, 0, w, h, 0, "orange", bottom="red")] + burst + hero(270, 560, 2.2) + sword +
+    sprite("cartoon_5", (w, h), [rr(0, 0, w, h, 0, "orange", bottom="red")] + burst + hero(270, 800, 2.0, sword_up=True) +
            rocket(90, 820, 0.9, open_door=True))
 
 
