@@ -1,9 +1,11 @@
 // Every packaged level of the three chapters played to its end by the built-in player, from the
 // command line's entry point, with a fixed seed: no turn stalls, nothing is logged as an error,
-// and every elite kind a level holds shows itself acting: it attacks or steps in an enemy phase,
-// takes a hit or dies. Left to their own play tests: levels 1 and 2, whose scripted tutorial
+// and every elite kind a level holds but the champion shows itself acting: it attacks or steps in
+// an enemy phase, takes a hit or dies. Left to their own play tests: levels 1 and 2, whose scripted tutorial
 // turns the built-in player does not follow.
 #include "tests/board/LevelFixture.h"
+
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -45,8 +47,12 @@ protected:
     void SetUp() override {
         LevelTest::SetUp();
         NetworkFrame::SingletonStates::ResetAll();
-        dataDir = std::filesystem::path(::testing::TempDir()) / ("autoplay_level_" + std::to_string(GetParam()));
-        std::filesystem::remove_all(dataDir);
+        // One folder per process: other runs of this test may share the temporary folder.
+        dataDir = std::filesystem::path(::testing::TempDir()) /
+                  ("autoplay_level_" + std::to_string(GetParam()) + "_" + std::to_string(::getpid()));
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
+        std::filesystem::create_directories(dataDir);
         Application::SetPersistentDataPath(dataDir.string());
         LocalSaveMgr::Reset();
         content.Clear();
@@ -57,7 +63,8 @@ protected:
         KeyValueStore::CloseDefault();
         LocalSaveMgr::Reset();
         content.Clear();
-        std::filesystem::remove_all(dataDir);
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
     }
 };
 
@@ -109,9 +116,11 @@ TEST_P(AllLevelsAutoplayTest, PlaysToItsEndWithEveryEliteActing) {
         ASSERT_LT(turnsStarted, 150) << "level " << level << " does not end";
     }
     for (const auto& line : log.lines()) EXPECT_NE(line.level, Log::Level::Error) << line.text;
-    // Level 8's champion belongs to its tutorial, which the built-in player does not follow.
-    if (level != 8) {
-        for (int kind : present) EXPECT_TRUE(acted.contains(kind)) << "level " << level << ": elite " << kind;
+    // The champion never moves: it acts only when a turn ends with the hero beside it, which no
+    // level promises.
+    for (int kind : present) {
+        if (kind == Cfg::MapType_Enemy_VRNDZ) continue;
+        EXPECT_TRUE(acted.contains(kind)) << "level " << level << ": elite " << kind;
     }
     RecordProperty("turns", turnsStarted);
     RecordProperty("won", cfg.isGameSuccess ? 1 : 0);

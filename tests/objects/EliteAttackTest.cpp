@@ -24,13 +24,8 @@ protected:
     }
     // The witness acted to its end before the board handed the turn back.
     void ExpectWitnessDone() { EXPECT_FALSE(witness->IsAnger()); }
-    GameObject* Make(int high, int wide, int mapType, bool angry = true) {
-        GameObject* obj = cfg.mapCtrl->CreatItem("SceneObj/" + std::to_string(mapType));
-        auto* elite = obj->GetComponent<Obs_enemy_elite>();
-        elite->InitState(high, wide, mapType, Vector3(static_cast<float>(wide), cfg.map_allHigh - high, 0), false,
-                         angry, Colour::Default);
-        cfg.ChangeMapArrayObjs(high, wide, mapType, obj);
-        elite->GameStartDrop();
+    GameObject* Make(int high, int wide, int mapType) {
+        GameObject* obj = MakeElite(high, wide, mapType);
         Step(60);
         return obj;
     }

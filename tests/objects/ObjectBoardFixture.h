@@ -5,6 +5,8 @@
 
 #include "tests/board/LevelFixture.h"
 #include "board/BaseMapItem.h"
+#include "board/MapCtrl.h"
+#include "core/Pool.h"
 #include "objects/Obs_box.h"
 #include "objects/Obs_enemy.h"
 #include "objects/Obs_enemy_elite.h"
@@ -94,6 +96,23 @@ protected:
     int Tally(int key) const {
         auto it = cfg.dic_curSuccessNumber.find(key);
         return it == cfg.dic_curSuccessNumber.end() ? 0 : it->second;
+    }
+    // Gives the cell's object back to the pool and empties the cell.
+    void ClearCell(int high, int wide) {
+        if (GameObject* obj = cfg.MapObjectAt(high, wide)) Pool::GetInstance()->Recovery(obj);
+        cfg.ChangeMapArrayObjs(high, wide, 0, nullptr);
+    }
+    // An elite of `mapType` made in the cell (emptied first) as if placed at the level start, and
+    // dropped in.
+    GameObject* MakeElite(int high, int wide, int mapType) {
+        ClearCell(high, wide);
+        GameObject* obj = cfg.mapCtrl->CreatItem("SceneObj/" + std::to_string(mapType));
+        auto* elite = obj->GetComponent<Obs_enemy_elite>();
+        elite->InitState(high, wide, mapType, Vector3(static_cast<float>(wide), cfg.map_allHigh - high, 0), false, true,
+                         BaseConfigs::PtEnemyType::Default);
+        cfg.ChangeMapArrayObjs(high, wide, mapType, obj);
+        elite->GameStartDrop();
+        return obj;
     }
     // Lays ordinary enemies over the empty cells of rows 1-7, as the refill does.
     void FillEmpty() {

@@ -97,7 +97,7 @@ def box(map_type, body_sprite):
 
 def key_box():
     lid = node("lid", [sprite("keybox_open_1"), frames("keybox_open_", 20, loop=True, recover=False)],
-               scale=(0.62, 0.62, 1))
+               scale=(0.72, 0.72, 1))
     tip = node("creatKeyTipsPar", [sprite("circle", 0, "#2B2D42D0")], position=(0.32, 0.3, 0),
                scale=(0.42, 0.42, 1), children=[
                    node("creatKey_tip_sw", [sprite("white_0")], position=(-0.28, 0, 0), scale=(0.8, 0.8, 1)),
