@@ -81,6 +81,20 @@ TEST_F(FirstBossTest, AHeroLevelWithTheHeadTurnsItsGrowthSideways) {
     EXPECT_EQ(At(1, 2), kTentacle);
 }
 
+// The hero's walk strikes a segment for 2; after a lone head dies the hero stands on its cell.
+TEST_F(FirstBossTest, TheHeroStrikesALoneHeadAndTakesItsCell) {
+    StartBossLevel(BaseConfigs::MapType_Boss_KeSuLuZhiWang, 24, {"", "", "H......"});
+    ASSERT_EQ(Slot(0).size(), 1u);
+    // Two enemies of one colour pay the head's 2 hit points: (2, 0), then (2, 1), then the head.
+    for (const auto& [h, w] : {std::pair{2, 0}, std::pair{2, 1}})
+        cfg.MapObjectAt(h, w)->GetComponent<Obs_enemy>()->enemyType = BaseConfigs::PtEnemyType::Red;
+    ASSERT_TRUE(LinkAndAttack({{2, 0}, {2, 1}, {1, 0}}));
+    EXPECT_TRUE(Slot(0).empty());
+    EXPECT_EQ(cfg.baseRole->high, 1);
+    EXPECT_EQ(cfg.baseRole->wide, 0);
+    EXPECT_EQ(At(1, 0), BaseConfigs::MapType_Player);
+}
+
 struct KillCase {
     const char* name;
     int growths;      // steps the head of slot 0 grows down from its root

@@ -2,6 +2,7 @@
 // turn, and, when the boss was hit, slam ordinary enemies into elites.
 #include "BossFixture.h"
 
+#include "objects/Obs_Elite_LongRangeWeapon.h"
 #include "objects/Obs_boss_2_hand.h"
 
 namespace {
@@ -55,10 +56,17 @@ TEST_P(HandLayTest, HandsLayWeaponsOnTheEdgesPointingIntoTheBoard) {
         if (!weapon) continue;
         EXPECT_EQ(At(hand->high, hand->wide), kWeapon);
         EXPECT_EQ(cfg.MapObjectAt(hand->high, hand->wide), weapon);
+        // Up from row 7, down from row 1, right from column 0, left from column 6.
         std::string expected = "boss_2_hand_lr(Clone)";
-        if (hand->high == 7) expected = "boss_2_hand_u(Clone)";
-        else if (hand->high == 1) expected = "boss_2_hand_d(Clone)";
+        std::array<int, 2> step{0, hand->wide == 0 ? 1 : -1};
+        if (hand->high == 7) expected = "boss_2_hand_u(Clone)", step = {-1, 0};
+        else if (hand->high == 1) expected = "boss_2_hand_d(Clone)", step = {1, 0};
         EXPECT_EQ(weapon->name, expected);
+        auto* flying = weapon->GetComponent<Obs_Elite_LongRangeWeapon>();
+        ASSERT_NE(flying, nullptr);
+        EXPECT_EQ(flying->highChange, step[0]);
+        EXPECT_EQ(flying->wideChange, step[1]);
+        EXPECT_EQ(flying->masterMapType, kWeapon);
         if (i == 0) {
             EXPECT_TRUE(hand->high == 1 || hand->high == 7);
         } else {
