@@ -3,6 +3,8 @@
 // hero leaves through the door. A snapshot of each fight is taken mid-level.
 #include "BossFixture.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "app/GameWiring.h"
@@ -21,8 +23,13 @@ protected:
     void SetUp() override {
         LevelTest::SetUp();
         NetworkFrame::SingletonStates::ResetAll();
-        dataDir = std::filesystem::path(::testing::TempDir()) / ("boss_level_" + std::to_string(GetParam()));
-        std::filesystem::remove_all(dataDir);
+        // One folder per process: other test runs on the machine use the same temporary folder.
+        dataDir = std::filesystem::path(::testing::TempDir()) /
+                  ("boss_level_" + std::to_string(GetParam()) + "_" + std::to_string(getpid()));
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
+        // Made at once: the analytics log is written to it from the first turn.
+        std::filesystem::create_directories(dataDir);
         Application::SetPersistentDataPath(dataDir.string());
         LocalSaveMgr::Reset();
         // The tables keep the random enemy layers they drew: each run draws its own.
@@ -35,7 +42,9 @@ protected:
         KeyValueStore::CloseDefault();
         LocalSaveMgr::Reset();
         content.Clear();
-        std::filesystem::remove_all(dataDir);
+        // The save store may still be finishing a write into the folder.
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
     }
 };
 
