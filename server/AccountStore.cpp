@@ -72,7 +72,7 @@ int IntOr(const nlohmann::json& j, const char* key, int fallback) {
 
 }  // namespace
 
-AccountStore::AccountStore(const std::string& path) {
+AccountStore::AccountStore(const std::string& path, bool checkpointsElsewhere) {
     if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) {
         std::string error = sqlite3_errmsg(db_);
         sqlite3_close(db_);
@@ -80,6 +80,7 @@ AccountStore::AccountStore(const std::string& path) {
     }
     Exec("PRAGMA journal_mode=WAL");
     Exec("PRAGMA synchronous=FULL");
+    if (checkpointsElsewhere) Exec("PRAGMA wal_autocheckpoint=0");
     Exec("CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, account TEXT UNIQUE NOT NULL,"
          " hash TEXT NOT NULL, platform TEXT, tourist INTEGER, save TEXT NOT NULL DEFAULT '',"
          " name TEXT NOT NULL DEFAULT 'player', card_bg INTEGER DEFAULT 1, path_icon INTEGER DEFAULT 1,"

@@ -25,8 +25,10 @@ public:
         std::string save;
     };
 
-    // Opens (and makes) the database; throws std::runtime_error with SQLite's message.
-    explicit AccountStore(const std::string& path);
+    // Opens (and makes) the database; throws std::runtime_error with SQLite's message. With
+    // `checkpointsElsewhere` the store never copies its write-ahead log back itself (a
+    // WalCheckpointer does).
+    explicit AccountStore(const std::string& path, bool checkpointsElsewhere = false);
     ~AccountStore();
     AccountStore(const AccountStore&) = delete;
     AccountStore& operator=(const AccountStore&) = delete;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <latch>
+#include <memory>
 
 #include "engine/log/Log.h"
 
@@ -47,17 +48,18 @@ void StoreQueue::Run() {
 void StoreQueue::RunBatch(std::deque<Job>& batch) {
     std::ptrdiff_t preparing = std::count_if(batch.begin(), batch.end(), [](const Job& j) { return bool(j.prepare); });
     if (preparing > 0) {
-        std::latch prepared(preparing);
+        // Shared with the pool's tasks: a task may still be inside count_down when wait returns.
+        auto prepared = std::make_shared<std::latch>(preparing);
         for (Job& job : batch)
-            if (job.prepare) asio::post(pool_, [&job, &prepared] {
+            if (job.prepare) asio::post(pool_, [&job, prepared] {
                 try {
                     job.prepare();
                 } catch (const std::exception& e) {
                     Log::Error(Str("store job preparation failed: ", e.what()));
                 }
-                prepared.count_down();
+                prepared->count_down();
             });
-        prepared.wait();
+        prepared->wait();
     }
     bool committed = false;
     try {

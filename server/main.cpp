@@ -18,6 +18,7 @@
 #include "server/FileServer.h"
 #include "server/GameServer.h"
 #include "server/StoreQueue.h"
+#include "server/WalCheckpointer.h"
 
 namespace {
 
@@ -106,7 +107,8 @@ int main(int argc, char** argv) {
     try {
         NetSettings settings = NetSettings::Load(options.settings);
         std::filesystem::create_directories(options.data);
-        AccountStore store(options.data + "/accounts.db");
+        AccountStore store(options.data + "/accounts.db", /*checkpointsElsewhere*/ true);
+        WalCheckpointer checkpoints(options.data + "/accounts.db", std::chrono::milliseconds(500));
         asio::io_context io;
         asio::thread_pool workers(options.limits.workers);
         StoreQueue queue(store, workers, io);

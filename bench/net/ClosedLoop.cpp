@@ -7,7 +7,7 @@
 
 using Clock = std::chrono::steady_clock;
 
-ClosedLoop::ClosedLoop(int links, int port, int threads, int inFlight) : threads_(threads), inFlight_(inFlight) {
+ClosedLoop::ClosedLoop(int links, int port, int threads) : threads_(threads) {
     for (int i = 0; i < links; ++i) {
         auto link = std::make_unique<Link>(io_);
         link->socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(port)});
@@ -16,14 +16,20 @@ ClosedLoop::ClosedLoop(int links, int port, int threads, int inFlight) : threads
     }
 }
 
-ClosedLoop::Figures ClosedLoop::Run(const Request& request, int replyId, std::chrono::milliseconds time) {
+ClosedLoop::Figures ClosedLoop::Run(const Request& request, int replyId, std::chrono::milliseconds time,
+                                    int requesters, std::chrono::microseconds gap) {
     request_ = &request;
     replyId_ = replyId;
+    gap_ = gap;
+    requesters_.clear();
+    for (int r = 0; r < requesters; ++r) requesters_.push_back(std::make_unique<Requester>(io_));
     for (auto& link : links_) link->latenciesMs.clear();
     io_.restart();
     auto start = Clock::now();
     deadline_ = start + time;
-    for (int r = 0; r < inFlight_; ++r) asio::post(io_, [this, r] { Next(r, r); });
+    for (size_t r = 0; r < requesters_.size(); ++r)  // spread over the gap, as players are
+        requesters_[r]->nextAt = start + gap * static_cast<long>(r) / static_cast<long>(requesters_.size());
+    for (size_t r = 0; r < requesters_.size(); ++r) asio::post(io_, [this, r] { Next(r, r); });
     std::vector<std::thread> threads;
     for (int t = 0; t < threads_; ++t) threads.emplace_back([this] { io_.run(); });
     for (auto& t : threads) t.join();
@@ -43,7 +49,19 @@ ClosedLoop::Figures ClosedLoop::Run(const Request& request, int replyId, std::ch
 }
 
 void ClosedLoop::Next(size_t requester, size_t index) {
-    if (Clock::now() >= deadline_) return;
+    auto now = Clock::now();
+    if (now >= deadline_) return;
+    if (gap_.count() == 0) return Send(requester, index);
+    Requester& r = *requesters_[requester];
+    auto at = std::max(now, r.nextAt);
+    r.nextAt = at + gap_;
+    r.timer.expires_at(at);
+    r.timer.async_wait([this, requester, index](const asio::error_code& ec) {
+        if (!ec) Send(requester, index);
+    });
+}
+
+void ClosedLoop::Send(size_t requester, size_t index) {
     Link& link = *links_[index];
     link.request = (*request_)(link);
     link.sent = Clock::now();
@@ -63,7 +81,7 @@ void ClosedLoop::ReadReply(size_t requester, size_t index) {
                 return ReadReply(requester, index);
             link.latenciesMs.push_back(
                 std::chrono::duration<float, std::milli>(Clock::now() - link.sent).count());
-            size_t next = index + static_cast<size_t>(inFlight_);  // the requester's own links only
+            size_t next = index + requesters_.size();  // the requester's own links only
             Next(requester, next < links_.size() ? next : requester);
         });
     });

@@ -1,9 +1,12 @@
 // herolink-server on loopback against the least a server can do there (EchoServer, a bare Asio
-// echo on one thread), in one run. Each load keeps 16 requests outstanding over its 1,000 links.
+// echo on one thread), in one run. The round-trip loads keep 16 requests outstanding over their
+// 1,000 links.
 //   echo_*        1,000 links, closed-loop 16-byte round trips to the echo reference;
 //   time_*        the same 1,000 links of the game server asking for the server time while 100
 //                 logins a second go on beside them (time_vs_echo = time_rt_per_s / echo_rt_per_s);
-//   saves_*       1,000 logged-in players saving closed loop, each save acknowledged once on disk;
+//   saves_*       1,000 logged-in players offering 2,000 saves a second together, each save
+//                 acknowledged once on disk; saves_most_* the same players saving closed loop, 100
+//                 saves outstanding at once;
 //   logins_per_s  1,000 logins from 16 links at once (password hashing bound);
 //   server_peak_mb the server's peak resident memory over the whole run.
 #include <benchmark/benchmark.h>
@@ -32,7 +35,9 @@ namespace {
 
 constexpr int kLinks = 1000;
 constexpr int kClientThreads = 4;
-constexpr int kInFlight = 16;  // requests outstanding at once, over all the links
+constexpr int kInFlight = 16;        // requesters of the round-trip loads
+constexpr int kSavers = 100;         // requesters of the save load, 10 links each
+constexpr int kSavesOffered = 2000;  // saves a second they offer together
 constexpr auto kPhase = std::chrono::milliseconds(3000);
 
 template <typename M>
@@ -106,16 +111,16 @@ void BM_ServerAgainstEcho(benchmark::State& state) {
     std::filesystem::remove_all(dir);
     const std::string save = AccountSave(true).ToCompressDat();
     for (auto _ : state) {
-        ClosedLoop::Figures echo, time, saves;
+        ClosedLoop::Figures echo, time, saves, savesMost;
         double loginsPerSecond = 0;
         std::atomic<int> loginsBeside{0};
         long peakKb = 0;
         {
             EchoServer reference;
-            ClosedLoop links(kLinks, reference.Port(), kClientThreads, kInFlight);
+            ClosedLoop links(kLinks, reference.Port(), kClientThreads);
             uint32_t ignored = 0;
             std::vector<uint8_t> ping = FrameOf(ReqServerTimeMessage{}, ignored);
-            echo = links.Run([&](ClosedLoop::Link&) { return ping; }, 0, kPhase);
+            echo = links.Run([&](ClosedLoop::Link&) { return ping; }, 0, kPhase, kInFlight);
         }
         ServerProcess server(dir.string());
         {
@@ -132,7 +137,7 @@ void BM_ServerAgainstEcho(benchmark::State& state) {
                 CreateAccount(*loginLinks[a % kLoginLinks], loginCounters[a % kLoginLinks], "beside" + std::to_string(a),
                               save);
 
-            ClosedLoop links(kLinks, server.port, kClientThreads, kInFlight);
+            ClosedLoop links(kLinks, server.port, kClientThreads);
             std::atomic<bool> loadDone{false};
             std::vector<std::thread> logins;  // 25 a second on each login link, its accounts always on it
             for (int l = 0; l < kLoginLinks; ++l)
@@ -147,7 +152,7 @@ void BM_ServerAgainstEcho(benchmark::State& state) {
                     }
                 });
             time = links.Run([](ClosedLoop::Link& l) { return FrameOf(ReqServerTimeMessage{}, l.counter); },
-                             ResServerTimeMessage::kId, kPhase);
+                             ResServerTimeMessage::kId, kPhase, kInFlight);
             loadDone = true;
             for (auto& t : logins) t.join();
 
@@ -161,8 +166,10 @@ void BM_ServerAgainstEcho(benchmark::State& state) {
 
             ReqSavePlayerMessage saveMessage;
             saveMessage.Data = save;
-            saves = links.Run([&](ClosedLoop::Link& l) { return FrameOf(saveMessage, l.counter); },
-                              ResSavePlayerResultMessage::kId, kPhase);
+            auto saveFrame = [&](ClosedLoop::Link& l) { return FrameOf(saveMessage, l.counter); };
+            savesMost = links.Run(saveFrame, ResSavePlayerResultMessage::kId, kPhase, kSavers);
+            saves = links.Run(saveFrame, ResSavePlayerResultMessage::kId, kPhase, kSavers,
+                              std::chrono::microseconds(1000000LL * kSavers / kSavesOffered));
         }
         peakKb = PeakRssKb(server.Pid());
         server.Stop();
@@ -174,6 +181,8 @@ void BM_ServerAgainstEcho(benchmark::State& state) {
         state.counters["logins_beside_per_s"] = loginsBeside / std::chrono::duration<double>(kPhase).count();
         state.counters["saves_per_s"] = saves.perSecond;
         state.counters["save_p99_ms"] = saves.p99Ms;
+        state.counters["saves_most_per_s"] = savesMost.perSecond;
+        state.counters["saves_most_p99_ms"] = savesMost.p99Ms;
         state.counters["logins_per_s"] = loginsPerSecond;
         state.counters["server_peak_mb"] = static_cast<double>(peakKb) / 1024.0;
     }
