@@ -16,10 +16,12 @@
 #include "engine/platform/Application.h"
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/resources/Resources.h"
+#include "core/WordStork.h"
 #include "engine/ui/Button.h"
 #include "level/GameEndUICtrl.h"
 #include "level/GameTeachUICtrl.h"
 #include "level/UI_Teach.h"
+#include "objects/Obs_box.h"
 #include "tests/level/StoredAccount.h"
 
 namespace {
@@ -278,6 +280,39 @@ TEST_F(LevelTeachTest, LevelFourExplainsTheShieldOnlyWhenItIsOnTheBar) {
             EXPECT_TRUE(PlayerMayAct());
         }
         CloseAllPanels();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelTeachTest, LevelThreeShowsTheKeyBoxThenTheKeysMonsterAndExplainsTheKeyEachTimeItOpensTheBox) {
+    StartLevelDirectly(3, false);
+    Step();
+    ASSERT_TRUE(RunUntil([&] { return Spot() != nullptr; }, 8));
+    EXPECT_FLOAT_EQ(Ui()->curGameTeachID, 8);
+    ASSERT_TRUE(cfg.obs_keyBox);
+    EXPECT_EQ(Spot()->cur_desc, WordStork::GetWord(8056));
+    Step(200);  // typed and past the grace
+    ReleaseAnywhere();
+    ASSERT_NE(Spot(), nullptr);  // the key's monster at [5][4]
+    EXPECT_EQ(Spot()->cur_desc, WordStork::GetWord(8061));
+    ReadThrough();  // and the dialogue that asks for the key
+    EXPECT_TRUE(PlayerMayAct());
+    const auto& done = LocalSaveMgr::accountDat->finishedTeach;
+    EXPECT_EQ(std::count(done.begin(), done.end(), 206), 1);
+    for (int opening = 0; opening < 2; ++opening) {
+        Ui()->StartShowTeach(8.1f);
+        ASSERT_NE(Spot(), nullptr);
+        EXPECT_EQ(Spot()->cur_desc, WordStork::GetWord(8047));
+        Step(200);  // typed and past the grace
+        ReleaseAnywhere();
+        ASSERT_NE(Spot(), nullptr);
+        EXPECT_EQ(Spot()->cur_desc, WordStork::GetWord(8048));
+        ReadThrough();
+        EXPECT_TRUE(cfg.isCanCtrlRole);
+        EXPECT_FLOAT_EQ(Ui()->curGameTeachID, 8);  // 8.1 leaves the step as it is
     }
 }
 
