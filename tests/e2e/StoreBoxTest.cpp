@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/ConstData.h"
+#include "core/AdsMgr.h"
+#include "core/AudioMgr.h"
+#include "core/IronSourceMgr.h"
+#include "engine/services/LocalRewardedVideo.h"
+#include "menus/UI_BoxOpen.h"
+#include "menus/UI_Cartoon.h"
+#include "menus/UI_GoodsPrompt.h"
+#include "menus/UI_Login.h"
+#include "menus/UI_Logo.h"
+#include "menus/UIPart_goods.h"
+#include "menus/UI_Main.h"
+#include "menus/UI_Store.h"
+#include "menus/UI_Store_Diamond.h"
+#include "tests/e2e/GameRun.h"
+
+namespace {
+
+// A new player opens the store from the hub, takes the free diamond pack by video, and buys a
+// wooden chest with diamonds; the chest's design and materials reach the server's copy of the save.
+class StoreBoxTest : public GameRunTest {
+protected:
+    // Title, guest login, the comic skipped and the hub's first tutorial skipped.
+    void NewGuestToHub() {
+        ASSERT_TRUE(RunUntil([] { return Open("UI_Logo") && Open("UI_Notice"); }));
+        Run(0.5f);
+        Tap(Panel<UI_Notice>("UI_Notice")->esc.gObject.Get());
+        Tap(Panel<UI_Logo>("UI_Logo")->gameObject());
+        Run(0.5f);
+        Tap(Panel<UI_Login>("UI_Login")->tourist.gObject.Get());
+        ASSERT_TRUE(RunUntil([] { return Open("UI_Cartoon"); }));
+        Run(1.0f);
+        UI_Cartoon* comic = Panel<UI_Cartoon>("UI_Cartoon");
+        Tap(comic->skip.gObject.Get());
+        ASSERT_TRUE(RunUntil([comic] { return comic->cont.gObject->activeSelf(); }));
+        Tap(comic->cont.gObject.Get());
+        ASSERT_TRUE(RunUntil([] { return UI_Teach::Instance() != nullptr; }));
+        Run(0.5f);
+        Tap(UI_Teach::Instance()->skip.gObject.Get());
+        Run(1.0f);
+        Tap(Panel<UI_Main>("UI_Main")->start.gObject.Get());
+        ASSERT_TRUE(RunUntil([] { return UI_Teach::Instance() == nullptr; }));
+        Run(1.0f);
+    }
+    // The rewarded video and sound, as the game's services object holds them; a video of one second.
+    static void StartServices() {
+        auto video = std::make_unique<LocalRewardedVideo>();
+        video->length = 1.0f;
+        RewardedVideo::Install(std::move(video));
+        GameObject* services = GameObject::Create("Services");
+        services->AddComponent<AudioMgr>();
+        services->AddComponent<AdsMgr>();
+        services->AddComponent<IronSourceMgr>();
+    }
+    void TearDown() override {
+        GameRunTest::TearDown();
+        RewardedVideo::Install(std::make_unique<LocalRewardedVideo>());
+    }
+    static bool ShownPopup() { return UI_GoodsPrompt::Instance() && UI_GoodsPrompt::Instance()->gameObject()->activeSelf(); }
+};
+
+TEST_F(StoreBoxTest, ANewPlayerBuysAChestWithDiamondsAndItsDesignIsSavedOnTheServer) {
+    ASSERT_TRUE(StartServer());
+    StartGame();
+    StartServices();
+    NewGuestToHub();
+    const std::string account = LocalSaveMgr::lastLoginAccount()->account;
+    EXPECT_EQ(LocalSaveMgr::GetGoodsCount(ConstData::diamondId), 0);
+
+    Tap(Panel<UI_Main>("UI_Main")->store.gObject.Get());
+    ASSERT_TRUE(RunUntil([] { return Open("UI_Store") && !DiruRori::UIMgr::Instance()->switchAni->gameObject()->activeSelf(); }));
+    UI_Store* store = Panel<UI_Store>("UI_Store");
+    ASSERT_TRUE(store->currencyList.gObject->activeSelf());
+
+    // The free diamond pack: a video watched to its end, the popup, the diamonds flying in.
+    UI_Store_Diamond* diamonds = store->gameObject()->GetComponentInChildren<UI_Store_Diamond>();
+    Tap(diamonds->rows[0]->gameObject());
+    ASSERT_TRUE(RunUntil(ShownPopup));
+    EXPECT_EQ(LocalSaveMgr::GetGoodsCount(ConstData::diamondId), 10);
+    Run(1.0f);
+    Tap(UI_GoodsPrompt::Instance()->gameObject());
+    Run(3.0f);
+    EXPECT_EQ(store->diamond.eGoods()->count->text(), "10");
+
+    // The rest of the chest's price, as a few tasks would pay it; this chest brings a design for sure.
+    LocalSaveMgr::AddGoods(ConstData::diamondId, 80);
+    LocalSaveMgr::SetNumberOfStatistics(ConstData::numberOfBoxFailId, 45);
+    DiruRori::UIMgr::Instance()->UIRefresh();
+    Tap(store->box.gObject.Get());
+    ASSERT_TRUE(store->boxList.gObject->activeSelf());
+    Tap(store->boxBuy.gObject.Get());
+    ASSERT_TRUE(Open("UI_BoxOpen"));
+    UI_BoxOpen* box = UI_BoxOpen::Instance();
+    ASSERT_EQ(box->_rewardGoods.size(), 4u);
+    const std::vector<GoodsDat> rewards = box->_rewardGoods;
+    const int design = rewards[0].id;
+    EXPECT_TRUE(design >= 2000 && design <= 2999);
+    ASSERT_TRUE(RunUntil([box] { return !box->ani_playing; }));
+    Tap(box->gameObject());
+    EXPECT_FALSE(Open("UI_BoxOpen"));
+    EXPECT_EQ(store->diamond.eGoods()->count->text(), "0");
+
+    ASSERT_TRUE(RunUntil([&] {
+        std::string error;
+        auto save = AccountSave::FromCompressDat(ServerSave(account), error);
+        if (!save) return false;
+        const int* left = save->goodsCount.Get(ConstData::diamondId);
+        const auto& designs = save->equipmentCAD;
+        return left && *left == 0 && std::find(designs.begin(), designs.end(), design) != designs.end() &&
+               save->numberOfStatistics.Get(ConstData::numberOfBoxFailId) &&
+               *save->numberOfStatistics.Get(ConstData::numberOfBoxFailId) == 0;
+    }));
+    std::string error;
+    auto save = AccountSave::FromCompressDat(ServerSave(account), error);
+    ASSERT_TRUE(save.has_value()) << error;
+    for (size_t i = 1; i < rewards.size(); ++i) {
+        const int* count = save->goodsCount.Get(rewards[i].id);
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(*count, rewards[i].count);
+    }
+}
+
+}  // namespace
