@@ -62,7 +62,7 @@ void Global::OnApplicationPause(bool paused) {
     if (debugLog) debugLog(std::string("暂停测试：") + (paused ? "True" : "False"));
 }
 
-std::shared_ptr<Sprite> Global::GetSprite(const std::string& p_spriteName) const {
+std::shared_ptr<Sprite> Global::GetSprite(const std::string& p_spriteName) {
     return Atlas::Has(p_spriteName) ? Atlas::GetSprite(p_spriteName) : nullptr;
 }
 

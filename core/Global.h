@@ -27,8 +27,8 @@ public:
     std::vector<TeachQueue> teachCache;
     std::vector<AlertWindowData> alertCache;
 
-    // The sprite of that name from the atlas; null when the atlas has none.
-    std::shared_ptr<Sprite> GetSprite(const std::string& p_spriteName) const;
+    // The sprite of that name from the atlas; null when the atlas has none. Needs no instance.
+    static std::shared_ptr<Sprite> GetSprite(const std::string& p_spriteName);
     // Puts the sprite on the image at its native size, then scales it to fit p_size: limits above
     // 1 cap enlargement, below 1 cap reduction; scale type 2 only enlarges, 1 only reduces.
     void SetSprite(Image* p_img, const std::string& p_sprite, float p_size, int p_scaletype,

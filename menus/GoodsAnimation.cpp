@@ -85,8 +85,7 @@ void GoodsAnimation::MoveTo(const std::string& spriteName, int count, Vector3 st
     targetPos = target;
     actionEnd = flight->callback;
     if (group) group->transform()->SetLocalScale({1, 1, 1});
-    DiruRori::Global* global = DiruRori::Global::Instance();
-    auto sprite = global ? global->GetSprite(spriteName) : nullptr;
+    auto sprite = DiruRori::Global::GetSprite(spriteName);
     for (auto& i : flight->icons) {
         if (Image* image = i.Get()) {
             image->SetSprite(sprite);

@@ -75,7 +75,7 @@ void UIHero::Refresh() {
         SetText(skillName, WordStork::GetWord(skill->nameId));
         SetText(skillIntro, WordStork::GetWord(skill->skill_InfoId));
         if (Image* i = skill_icon.eImage()) {
-            if (DiruRori::Global* global = DiruRori::Global::Instance()) i->SetSprite(global->GetSprite(skill->skill_ic));
+            i->SetSprite(DiruRori::Global::GetSprite(skill->skill_ic));
             i->SetNativeSize();
         }
     }

@@ -34,7 +34,7 @@ void UIPartHero::Refresh() {
     if (!heroConfig) return;
     if (Text* t = heroName.Get()) t->SetText(WordStork::GetWord(heroConfig->nameId));
     if (Image* i = icon.Get())
-        if (DiruRori::Global* global = DiruRori::Global::Instance()) i->SetSprite(global->GetSprite(heroConfig->herohead_ic));
+        i->SetSprite(DiruRori::Global::GetSprite(heroConfig->herohead_ic));
     UIHero* owner = heroUI.Get();
     if (GameObject* mark = chooseObj.Get()) mark->SetActive(owner && heroId == owner->CurrentSelectHeroId());
     if (GameObject* lock = objLock.Get()) lock->SetActive(!LocalSaveMgr::IsHasHero(heroId));

@@ -35,5 +35,5 @@ void UIPartStore_hero::Refresh() {
     if (Text* t = skillName.Get()) t->SetText(WordStork::GetWord(skill->nameId));
     if (Text* t = skillIntro.Get()) t->SetText(WordStork::GetWord(skill->skill_InfoId));
     if (Image* i = skillIcon.Get())
-        if (DiruRori::Global* global = DiruRori::Global::Instance()) i->SetSprite(global->GetSprite(skill->skill_ic));
+        i->SetSprite(DiruRori::Global::GetSprite(skill->skill_ic));
 }

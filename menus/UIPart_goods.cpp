@@ -67,8 +67,7 @@ void UIPart_goods::SetIcon(int p_id, float p_size) {
     goodsCg = IsEquipment(p_id) ? nullptr : Ostframework::ConfigLoadMgr::goodsConfigMgr.GetData(p_id);
     Image* i = icon.Get();
     if (!i) return;
-    DiruRori::Global* global = DiruRori::Global::Instance();
-    i->SetSprite(global ? global->GetSprite(IconName(p_id)) : nullptr);
+    i->SetSprite(DiruRori::Global::GetSprite(IconName(p_id)));
     i->SetNativeSize();
     if (p_size == 0.0f) return;
     Rect native = i->rectTransform()->rect();

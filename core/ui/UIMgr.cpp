@@ -178,7 +178,7 @@ void UIMgr::Prune() {
 }
 
 std::shared_ptr<Sprite> UIMgr::GetSprite(const std::string& p_spriteName) const {
-    return Global::Instance()->GetSprite(p_spriteName);
+    return Global::GetSprite(p_spriteName);
 }
 
 Vector2 UIMgr::WorldToUIPos(const Vector3& p_worldPos) const {

@@ -255,8 +255,8 @@ def hero_hall():
         node("stars", rect((400, 70), (270, 240)), children=stars, bind="Array"),
         node("heroIntro", rect((440, 220), (270, 80)), text("", 34, "#E1E7F0", align="UpperLeft"), bind="E"),
         node("skillPlate", rect((440, 260), (262, -190)), image("section_bar", sliced=True), children=[
-            node("skill_icon", rect((100, 100), (-170, 60)), image("skill_5"), bind="E"),
-            label("skillName", "", rect((320, 60), (60, 60)), 40, GOLD, align="MiddleLeft", bind="E"),
+            node("skill_icon", rect((100, 100), (-148, 50)), image("skill_5"), bind="E"),
+            label("skillName", "", rect((280, 60), (80, 50)), 40, GOLD, align="MiddleLeft", bind="E"),
             node("skillIntro", rect((400, 130), (0, -50)), text("", 30, "#FFFFFF", align="UpperLeft"), bind="E")]),
         node("heroHp", rect((440, 60), (270, -350)), bind="E"),
     ])
