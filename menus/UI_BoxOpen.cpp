@@ -16,6 +16,11 @@ namespace {
 using Ostframework::ConfigLoadMgr;
 
 constexpr int kPityStep = 2;  // percent added per box without a design
+// Where the rewards come to rest: rows of three, each row centred.
+constexpr int kSlotsPerRow = 3;
+constexpr float kSlotSpacing = 330.0f;
+constexpr float kFirstRowY = 520.0f;
+constexpr float kRowStep = 340.0f;
 
 const UI_BoxOpen::BoxKind kNormal{ConstData::numberOfBoxFailId, 10, 3, &ConfigLoadMgr::boxRatio_equip,
                                   &ConfigLoadMgr::boxRatio_material, 0.5f};
@@ -102,9 +107,22 @@ void UI_BoxOpen::OpenBox(int type) {
     Show(model, true);
     if (ModelAnimation* clip = (type == 0 ? Box_usual_ModelAnimation : Box_prime_ModelAnimation).Get()) clip->Play();
     _rewardGoods = DrawRewards(type);
+    ArrangeSlots(static_cast<int>(_rewardGoods.size()));
     StartCoroutine(BoxAnimation(kind->openTime));
     LocalSaveMgr::AddGoods(_rewardGoods);
     LocalSaveMgr::Save();
+}
+
+void UI_BoxOpen::ArrangeSlots(int count) {
+    count = std::min(count, static_cast<int>(items.size()));
+    for (int i = 0; i < count; ++i) {
+        UIPart_goods* slot = items[i].Get();
+        if (!slot) continue;
+        int row = i / kSlotsPerRow;
+        int inRow = std::min(kSlotsPerRow, count - row * kSlotsPerRow);
+        float x = (static_cast<float>(i % kSlotsPerRow) - (inRow - 1) * 0.5f) * kSlotSpacing;
+        slot->transform()->SetLocalPosition({x, kFirstRowY - row * kRowStep, 0.0f});
+    }
 }
 
 Routine UI_BoxOpen::BoxAnimation(float openTime) {

@@ -54,5 +54,7 @@ protected:
 
 private:
     Routine BoxAnimation(float openTime);
+    // Puts the resting places of the first `count` slots in centred rows.
+    void ArrangeSlots(int count);
     void MoveEnd(UIPart_goods* slot);
 };

@@ -97,31 +97,25 @@ BOX_FRAMES = 8
 
 
 def box_frame(body, bodyDark, trim, trimDark, t, glow):
-    """One frame of a chest opening; t from 0 (closed) to 1 (lid back, light out)."""
+    """One frame of a chest opening; t from 0 (closed) to 1 (lid up and back, light pouring out)."""
+    rise = 64 * (1 - (1 - t) ** 2)
+    lid_bottom, lid_top = 120 - rise, 66 - rise * 0.7
     layers = [ellipse(128, 226, 92, 16, "#00000040")]
-    if t > 0.3:
-        a = min(1.0, (t - 0.3) / 0.5)
-        layers += [poly([(128 - 70 - 40 * a, 20 - 10 * a), (128 + 70 + 40 * a, 20 - 10 * a), (190, 130), (66, 130)],
-                        alpha(glow, 0.35 * a)),
-                   circ(128, 118, 40 + 30 * a, alpha("#FFFFFF", 0.4 * a))]
+    if t > 0:
+        a = min(1.0, t * 1.6)
+        layers += [poly([(36, 4 - 20 * a), (220, 4 - 20 * a), (196, 124), (60, 124)], alpha(glow, 0.4 * a)),
+                   poly([(48, 122), (208, 122), (204, lid_bottom + 2), (52, lid_bottom + 2)], "#3A2410"),
+                   ellipse(128, 118, 70 * a + 10, 14 * a + 4, alpha("#FFF4C0", 0.9 * a))]
     layers += [rr(44, 120, 168, 100, 14, body, bottom=bodyDark, stroke=trimDark, sw=5),
                rr(44, 150, 168, 14, 0, trim, stroke=trimDark, sw=3),
                rr(112, 140, 32, 44, 8, trim, stroke=trimDark, sw=3), circ(128, 160, 6, trimDark)]
-    lift = math.radians(105 * t)
-    hinge_x, hinge_y = 128, 120
-    depth = 56 * math.cos(lift)
-    top = [(44, hinge_y - depth), (212, hinge_y - depth), (212, hinge_y), (44, hinge_y)]
-    if depth < 0:
-        top = [(44, hinge_y), (212, hinge_y), (212, hinge_y - depth), (44, hinge_y - depth)]
-    if abs(depth) > 2:
-        layers += [poly(top, body if depth > 0 else bodyDark, stroke=trimDark, sw=5),
-                   poly([(112, top[0][1]), (144, top[0][1]), (144, top[2][1]), (112, top[2][1])], trim,
-                        stroke=trimDark, sw=3)]
-    else:
-        layers += [rr(40, hinge_y - 6, 176, 12, 4, trim, stroke=trimDark, sw=3)]
-    if t >= 0.6:
-        for i, (x, y) in enumerate([(70, 70), (180, 60), (128, 36), (96, 96), (160, 96)]):
-            layers.append(star(x, y, 10 + 4 * (i % 2), 4, 4, alpha("#FFFFFF", min(1.0, (t - 0.6) * 3)), rot=i * 20))
+    narrow = 14 * t
+    lid = [(44 + narrow * 0.4, lid_bottom), (212 - narrow * 0.4, lid_bottom), (212 - narrow, lid_top), (44 + narrow, lid_top)]
+    layers += [poly(lid, body, stroke=trimDark, sw=5, round=6),
+               poly([(112, lid_top), (144, lid_top), (144, lid_bottom), (112, lid_bottom)], trim, stroke=trimDark, sw=3)]
+    if t >= 0.5:
+        for i, (x, y) in enumerate([(62, 44), (196, 34), (128, 8), (90, 76), (170, 72)]):
+            layers.append(star(x, y - rise * 0.3, 10 + 5 * (i % 2), 4, 4, alpha("#FFFFFF", min(1.0, (t - 0.5) * 2.5)), rot=i * 20))
     return layers
 
 
