@@ -19,8 +19,8 @@ constexpr int kPityStep = 2;  // percent added per box without a design
 // Where the rewards come to rest: rows of three, each row centred.
 constexpr int kSlotsPerRow = 3;
 constexpr float kSlotSpacing = 330.0f;
-constexpr float kFirstRowY = 520.0f;
-constexpr float kRowStep = 340.0f;
+constexpr float kFirstRowY = 620.0f;
+constexpr float kRowStep = 330.0f;
 
 const UI_BoxOpen::BoxKind kNormal{ConstData::numberOfBoxFailId, 10, 3, &ConfigLoadMgr::boxRatio_equip,
                                   &ConfigLoadMgr::boxRatio_material, 0.5f};
