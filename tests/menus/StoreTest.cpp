@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "menus/GoodsAnimation.h"
+#include "menus/JumpToStore.h"
 #include "menus/UIPartStore_equip.h"
 #include "menus/UIPartStore_hero.h"
 #include "menus/UIPart_goods.h"
@@ -112,6 +113,22 @@ TEST_F(StoreTest, TheJumpTargetChoosesTheTabAndTheCurrencyScroll) {
         EXPECT_NEAR(highest, c.scrolledTo.value_or(0.0f), 1.0f) << c.jump;
         CloseStore();
     }
+}
+
+TEST_F(StoreTest, AJumpToStoreWidgetOpensTheStoreOnItsTabBehindTheCurtain) {
+    GameObject* widget = GameObject::CreateWith<RectTransform>("getHeroes", ui->uiParent.Get());
+    widget->GetComponent<RectTransform>()->SetSizeDelta({300, 300});
+    widget->AddComponent<Image>();
+    widget->AddComponent<JumpToStore>()->jumpToTarget = 4;
+    Step();
+    Tap(ScreenOf(widget));
+    EXPECT_EQ(UI_Store::jumpToTarget, 4);
+    EXPECT_TRUE(ui->switchAni->gameObject()->activeSelf());
+    Step(Frames(2.0f));
+    UI_Store* store = FindObjectOfType<UI_Store>();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(ShownList(store), "heroList");
+    EXPECT_EQ(UI_Store::jumpToTarget, 0);
 }
 
 TEST_F(StoreTest, ALackOfTicketsPopsTheStoreInAndItClosesWithoutTheCurtain) {
