@@ -197,6 +197,7 @@ void GameServer::FinishLogin(const SessionPtr& self, const std::string& account,
         ResCloseGameServerMessage close;
         close.Type = 1;
         previous->loggedIn = false;
+        previous->queued = false;  // no one is paired with a link on its way out
         previous->Send(close);
         previous->CloseAfterSending();
     }
@@ -293,6 +294,7 @@ void GameServer::DeleteAccount(GameSession& s, const std::string& account) {
     if (!s.loggedIn || s.account != account) return s.Send(WithResult<ResDeleteAccountMessage>(1));
     online_.erase(account);
     s.loggedIn = false;
+    s.queued = false;
     int side = 0;
     if (Match* m = MatchOf(s, &side)) Forfeit(*m, side);
     auto deleted = std::make_shared<bool>(false);
