@@ -288,17 +288,40 @@ void Obs_enemy::ShowBoxKey() {
     StartKeyOrbit();
 }
 
-// The key circles the enemy: in front (largest) moving right, behind (smallest) moving left.
+// The key circles the enemy: in front of the body (largest) moving right, behind it (smallest)
+// moving left, 0.8 s each way; its size pulses 0.7, 1, 0.7, 0.4 in steps of 0.4 s.
 void Obs_enemy::StartKeyOrbit() {
     GameObject* key = obs_boxKey.Get();
     if (!key) return;
     Transform* t = key->transform();
     t->SetLocalPosition(Vector3(-0.45f, -0.15f, 0));
     t->SetLocalScale(Vector3(0.7f, 0.7f, 1));
-    auto orbit = Tweens::LocalMove(t, Vector3(0.45f, -0.15f, 0), 0.8f);
-    orbit->SetEase(Ease::Linear);
-    orbit->SetLoops(-1, LoopType::Yoyo);
-    auto pulse = Tweens::Scale(t, Vector3(1, 1, 1), 0.4f);
+    KeyOrbitStep(true);
+    KeyPulseStep(0);
+}
+
+void Obs_enemy::KeyOrbitStep(bool _inFront) {
+    GameObject* key = obs_boxKey.Get();
+    if (!key) return;
+    const int body = baseMapItem ? baseMapItem->CalculateOrder() : 0;
+    if (auto* sprite = key->GetComponent<SpriteRenderer>()) sprite->sortingOrder = _inFront ? body + 7 : body - 1;
+    Ref<Obs_enemy> self = this;
+    auto move = Tweens::LocalMove(key->transform(), Vector3(_inFront ? 0.45f : -0.45f, -0.15f, 0), 0.8f);
+    move->SetEase(Ease::Linear);
+    move->OnComplete([self, _inFront] {
+        if (Obs_enemy* enemy = self.Get()) enemy->KeyOrbitStep(!_inFront);
+    });
+}
+
+void Obs_enemy::KeyPulseStep(int _step) {
+    GameObject* key = obs_boxKey.Get();
+    if (!key) return;
+    static constexpr float kSizes[] = {1.0f, 0.7f, 0.4f, 0.7f};
+    const float s = kSizes[_step % 4];
+    Ref<Obs_enemy> self = this;
+    auto pulse = Tweens::Scale(key->transform(), Vector3(s, s, 1), 0.4f);
     pulse->SetEase(Ease::Linear);
-    pulse->SetLoops(-1, LoopType::Yoyo);
+    pulse->OnComplete([self, _step] {
+        if (Obs_enemy* enemy = self.Get()) enemy->KeyPulseStep((_step + 1) % 4);
+    });
 }

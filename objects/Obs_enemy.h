@@ -55,5 +55,7 @@ private:
     void DeathEffects();
     void RecoverThis();
     void StartKeyOrbit();
+    void KeyOrbitStep(bool _inFront);
+    void KeyPulseStep(int _step);
     void ShowAngerMark(bool _show);
 };

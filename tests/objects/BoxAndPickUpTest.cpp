@@ -220,3 +220,30 @@ TEST_F(BoxAndPickUpTest, WallsStandThroughHits) {
     const std::string sprite = SpriteName(wall->transform()->GetChild(0)->gameObject());
     EXPECT_TRUE(sprite == "item_icon_10" || sprite == "item_icon_11" || sprite == "item_icon_13") << sprite;
 }
+
+// The key an ordinary enemy carries circles it: in front of the body and largest going right,
+// behind it and smallest going left. Killed, the carrier leaves a key that flies into the key box.
+TEST_F(BoxAndPickUpTest, ACarriedKeyCirclesItsCarrierAndFliesToTheKeyBoxWhenItDies) {
+    StartBoard({".......", ".....K.", ".......", ".......", ".......", ".......", "...H..."});
+    BaseMapItem* carrier = Cell(6, 3);
+    ASSERT_EQ(carrier->mapType, Cfg::MapType_Enemy_Pt);
+    carrier->InitState_Key(true);
+    GameObject* key = carrier->GetComponent<Obs_enemy>()->obs_boxKey.Get();
+    ASSERT_NE(key, nullptr);
+    const int body = carrier->CalculateOrder();
+    auto* sprite = key->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(sprite->sortingOrder, body + 7);
+    Step(24);  // 0.4 s: in front, halfway across, at its largest
+    EXPECT_NEAR(key->transform()->localScale().x, 1.0f, 0.05f);
+    EXPECT_EQ(sprite->sortingOrder, body + 7);
+    Step(48);  // 1.2 s: behind, halfway back, at its smallest
+    EXPECT_EQ(sprite->sortingOrder, body - 1);
+    EXPECT_NEAR(key->transform()->localScale().x, 0.4f, 0.05f);
+
+    carrier->GetHurt(1, true, Cfg::MapType_Player, 3, 7);
+    EXPECT_FALSE(key->activeSelf()) << "the carried key goes with its carrier";
+    bool opened = false;
+    auto* lid = At<Obs_box>(2, 5)->transform()->GetChild(0)->GetComponent<EffAni_frame>();
+    ASSERT_TRUE(RunUntil([&] { return opened = lid->IsInvoking(); }, 5)) << "the dropped key reached the key box";
+    EXPECT_TRUE(opened);
+}
