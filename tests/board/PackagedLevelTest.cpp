@@ -2,6 +2,8 @@
 // tables and the save manager), by injected touches, with a fixed seed.
 #include "LevelFixture.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "app/GameWiring.h"
@@ -36,7 +38,9 @@ protected:
     void SetUp() override {
         LevelTest::SetUp();
         NetworkFrame::SingletonStates::ResetAll();
-        dataDir = std::filesystem::path(::testing::TempDir()) / ("packaged_level_" + std::to_string(GetParam().level));
+        // One folder per process: other runs of this test may share the temporary folder.
+        dataDir = std::filesystem::path(::testing::TempDir()) /
+                  ("packaged_level_" + std::to_string(GetParam().level) + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataDir);
         Application::SetPersistentDataPath(dataDir.string());
         LocalSaveMgr::Reset();
