@@ -3,6 +3,7 @@
 
 #include "board/MapCtrl.h"
 #include "core/EffAni_frame.h"
+#include "objects/Obs_Elite_LongRangeWeapon.h"
 
 namespace {
 using Cfg = BaseConfigs;
@@ -186,4 +187,47 @@ TEST_F(EliteAttackTest, AnEliteMadeDuringTheLevelSkipsItsFirstAttack) {
     EXPECT_FALSE(champion->isNeedCreat);
     ASSERT_TRUE(RunEnemyPhase({obj}));
     EXPECT_EQ(cfg.baseRole->hp, hp - 1);
+}
+
+// A bullet flies 0.06 s a cell and hits what stands in its target cell on arrival; a lance flying
+// along an empty row hits everything it enters, turns at the edge and flies back to its lancer.
+TEST_F(EliteAttackTest, BulletsTakeTheirTimeByDistanceAndALanceComesBackFromTheEdge) {
+    StartBoard({".......", ".......", "r......", ".......", ".......", ".......", "...H..."});
+    for (int cells : {1, 6}) {
+        SCOPED_TRACE(cells);
+        GameObject* bullet = Pool::GetInstance()->Creat(Pool::SceneObj("4011_bullet"), Vector3(),
+                                                        cfg.MapOthers->transform());
+        ASSERT_NE(bullet, nullptr);
+        bullet->transform()->SetPosition(Vector3(0, cfg.map_allHigh - 5 + 0.5f, 0));
+        GameObject* target = cfg.MapObjectAt(5, cells);
+        bool died = false;
+        auto watch = WatchRecycled(target, died);
+        bullet->GetComponent<Obs_Elite_LongRangeWeapon>()->InitState_Bullet(1, Cfg::MapType_Enemy_HDJJS, 5, 0, 5,
+                                                                             cells);
+        int frames = 0;
+        while (bullet->activeSelf() && frames < 120) {
+            Step();
+            watch();
+            ++frames;
+        }
+        EXPECT_NEAR(frames / 60.0f, 0.06f * cells, 2.0f / 60.0f);
+        EXPECT_TRUE(died);
+    }
+    // Six cells out, one back per 0.2 s: the lancer's turn ends after about 2.4 s.
+    Obs_enemy_elite* lancer = Elite(3, 0);
+    int killed = 0;
+    std::vector<std::function<void()>> watches;
+    std::vector<std::unique_ptr<bool>> flags;
+    for (int w = 1; w < 7; ++w) {
+        flags.push_back(std::make_unique<bool>(false));
+        watches.push_back(WatchRecycled(cfg.MapObjectAt(3, w), *flags.back()));
+    }
+    int frames = 0;
+    ASSERT_TRUE(RunEnemyPhase({lancer->gameObject()}, {}, [&] {
+        for (auto& watch : watches) watch();
+        ++frames;
+    }));
+    for (const auto& flag : flags) killed += *flag;
+    EXPECT_EQ(killed, 6) << "every cell of the row was entered and hit";
+    EXPECT_GT(frames, static_cast<int>(2.2f * 60));
 }
