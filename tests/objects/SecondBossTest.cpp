@@ -94,6 +94,7 @@ TEST_F(SecondBossTest, LaidWeaponsFireOnTheNextTurnBeforeAnyCounterAttack) {
     ASSERT_TRUE(RunUntil([&] { return PlayerMayAct(); }, 15));
     ASSERT_NE(Weapon(0), nullptr);
     ASSERT_NE(Weapon(1), nullptr);
+    Snapshot("boss_6002_weapons");
     Boss()->isCanCounter = true;
     cfg.isCanCtrlRole = false;
     ASSERT_TRUE(Boss()->DoAtk());
