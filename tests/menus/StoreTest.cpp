@@ -57,7 +57,8 @@ protected:
     static float ContentY(UI_Store* store) { return store->currencyList.eScrollRect()->content()->anchoredPosition().y; }
     static int Goods(int id) { return LocalSaveMgr::GetGoodsCount(id); }
     static int SavedGoods(int id) {
-        const int* n = SavedAccount().goodsCount.Get(id);
+        AccountSave saved = SavedAccount();
+        const int* n = saved.goodsCount.Get(id);
         return n ? *n : 0;
     }
     template <typename T>
