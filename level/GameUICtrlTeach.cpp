@@ -186,6 +186,8 @@ void GameUICtrl::StartShowTeach(float _showID) {
         cfg.isCanCtrlRole = false;
         Spotlight(cfg.first_vrndz.Get(), 8057, 160, 210, 0.7f, "l", then(&GameUICtrl::DoGameTeachID_10_CallBack));
     } else if (Is(_showID, 11)) {
+        // Once, after step 10: two champions falling in one turn start it one time.
+        if (!Is(curGameTeachID, 10)) return;
         curGameTeachID = 11;
         Dialogue(208, {Line("", 8058, FindDeep(transform(), "ima_sn_z_bg"))});
     }

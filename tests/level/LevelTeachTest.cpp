@@ -317,3 +317,25 @@ TEST_F(LevelTeachTest, LevelThreeShowsTheKeyBoxThenTheKeysMonsterAndExplainsTheK
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelTeachTest, LevelEightFramesTheChampionAndExplainsItsGoalOnceWhenItFalls) {
+    StartLevelDirectly(8, false);
+    Step();
+    ASSERT_TRUE(RunUntil([&] { return PlayerMayAct(); }, 8));
+    ASSERT_TRUE(cfg.first_vrndz);
+    Ui()->StartShowTeach(10);
+    ASSERT_NE(Spot(), nullptr);
+    EXPECT_EQ(Spot()->cur_desc, WordStork::GetWord(8057));
+    ReadThrough();
+    EXPECT_TRUE(cfg.isCanCtrlRole);
+    Ui()->StartShowTeach(11);
+    Ui()->StartShowTeach(11);  // a second champion in the same turn
+    ASSERT_NE(Overlay(), nullptr);
+    EXPECT_EQ(Overlay()->_teachSaveID, 208);
+    EXPECT_TRUE(DiruRori::Global::Instance()->teachCache.empty());
+    EXPECT_FLOAT_EQ(Ui()->curGameTeachID, 11);
+}
+
+}  // namespace
