@@ -48,7 +48,7 @@ void LoginMgr::OnDestroy() {
 }
 
 std::string LoginMgr::FieldFault(const std::string& p_text) {
-    if (p_text.size() > kMaxFieldBytes) return "Account and password take at most 64 bytes.";
+    if (p_text.size() > kMaxFieldBytes) return "Account and password take at most " + std::to_string(kMaxFieldBytes) + " bytes.";
     for (unsigned char c : p_text)
         if (c < 0x20 || c == 0x7F) return "Account and password cannot hold control characters.";
     return {};

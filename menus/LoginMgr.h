@@ -5,6 +5,7 @@
 #include "core/QuillBehaviourBase.h"
 #include "core/SingleInstance.h"
 #include "engine/object/Ref.h"
+#include "net/NetDefine.h"
 
 namespace NetworkFrame {
 class ResPlayerBaseInfoMessage;
@@ -21,7 +22,7 @@ class ResCreateAccountMessage;
 class LoginMgr : public QuillBehaviourBase, public SingleInstance<LoginMgr> {
 public:
     // Longest account id or password the server takes, in bytes.
-    static constexpr size_t kMaxFieldBytes = 64;
+    static constexpr size_t kMaxFieldBytes = NetDefine::MAX_ACCOUNT_LENGTH;
 
     bool autoLogin = true;
     std::string _last_accountID;

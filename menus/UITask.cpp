@@ -1,6 +1,7 @@
 #include "menus/UITask.h"
 
 #include "core/AudioMgr.h"
+#include "core/ConstData.h"
 #include "core/LocalSaveMgr.h"
 #include "core/ui/UIMgr.h"
 #include "engine/resources/Resources.h"
@@ -13,7 +14,6 @@
 using Ostframework::ConfigLoadMgr;
 
 namespace {
-constexpr int kCoin = 1001;
 constexpr float kMusicVolume = 0.6f;
 
 void PlaySound(const char* p_name) {
@@ -36,7 +36,7 @@ void UITask::Awake() {
 void UITask::Refresh() {
     if (!LocalSaveMgr::accountDat) return;
     MenuCounters::ShowHeroHp(heroHp);
-    if (UIPart_goods* goods = coin.eGoods()) goods->Set(LocalSaveMgr::GetGoodsCount(kCoin));
+    if (UIPart_goods* goods = coin.eGoods()) goods->Set(LocalSaveMgr::GetGoodsCount(ConstData::coinId));
 }
 
 void UITask::OnEnable() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/AudioMgr.h"
-#include "core/ConfigLoadMgr.h"
+#include "core/ConstData.h"
 #include "core/Global.h"
 #include "core/LocalSaveMgr.h"
 #include "core/TalkingDataMgr.h"
@@ -24,8 +24,6 @@ using DiruRori::UIMgr;
 using DiruRori::UIModule;
 
 namespace {
-constexpr int kDiamond = 1015;
-constexpr int kCoin = 1001;
 constexpr int kDayFrom = 7;    // first hour of the day sky
 constexpr int kNightFrom = 18;  // first hour of the night sky
 constexpr int kTipWords[] = {10004, 10006, 10008, 10010, 10013};
@@ -102,8 +100,8 @@ void UI_Main::Refresh() {
     if (!LocalSaveMgr::accountDat) return;
     if (NightAndDay* daylight = sky.eNightAndDay()) daylight->Switch(SkyAt(DateTime::Now()));
     MenuCounters::ShowHeroHp(heroHp);
-    if (UIPart_goods* goods = diamond.eGoods()) goods->Set(LocalSaveMgr::GetGoodsCount(kDiamond));
-    if (UIPart_goods* goods = vornCoin.eGoods()) goods->Set(LocalSaveMgr::GetGoodsCount(kCoin));
+    if (UIPart_goods* goods = diamond.eGoods()) goods->Set(LocalSaveMgr::GetGoodsCount(ConstData::diamondId));
+    if (UIPart_goods* goods = vornCoin.eGoods()) goods->Set(LocalSaveMgr::GetGoodsCount(ConstData::coinId));
     RefreshLocks();
     TeachCheck();
     const bool repair = LocalSaveMgr::EquipmentTip(-1);

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/ConstData.h"
 #include "core/ui/UIBase.h"
 #include "menus/UI_NameSetBase.h"
 
@@ -9,7 +10,7 @@
 // the player cannot pay for, changes nothing.
 class UI_NameSet : public UI_NameSetBase, public DiruRori::UIBase {
 public:
-    static constexpr int kPriceGoods = 1015;
+    static constexpr int kPriceGoods = ConstData::diamondId;
     static constexpr int kPrice = 20;
     static constexpr int kMaxNameChars = 12;
     static constexpr const char* kCounter = "nameSetTimes";

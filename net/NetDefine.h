@@ -8,6 +8,8 @@ struct NetDefine {
     static constexpr int MAX_SEND_BUFFER_LENGTH = 10240;
     // The most bytes a compressed server body may inflate to.
     static constexpr int MAX_INFLATED_LENGTH = 1 << 20;
+    // The longest account id or password a login or an account creation may carry, in bytes.
+    static constexpr int MAX_ACCOUNT_LENGTH = 64;
     // Client frame head: size word, check word, id, reserved.
     static constexpr int CLIENT_HEAD_LENGTH = 16;
 };

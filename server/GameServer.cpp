@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "net/AccountMessages.h"
 #include "net/MatchMessages.h"
+#include "net/NetDefine.h"
 #include "net/RankMessages.h"
 #include "net/SaveMessages.h"
 #include "net/WireError.h"
@@ -18,7 +19,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr size_t kMaxAccountLength = 64;
+constexpr size_t kMaxAccountLength = NetDefine::MAX_ACCOUNT_LENGTH;
 constexpr int kRankRows = 50;
 
 template <typename T>

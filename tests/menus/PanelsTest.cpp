@@ -307,6 +307,8 @@ TEST_F(PanelsTest, DebugPanelExistsOnATestServerAndBoundsItsInput) {
     EXPECT_FALSE(Shown(panel->testWindow));
     panel->BtTestCallback();
     EXPECT_TRUE(Shown(panel->testWindow));
+    Step();
+    Snapshot("debug_panel");
 
     const auto& levels = Ostframework::ConfigLoadMgr::cof_LevelManager.dict;
     const int last = levels.rbegin()->first;

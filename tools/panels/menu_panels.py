@@ -407,9 +407,9 @@ def debug_panel():
                    [node("Content", rect((0, 0), (0, 640), ((0, 1), (1, 1)), (0.5, 1)),
                          [txt("", 28, "#C8F2FF", "UpperLeft")], bind="E")])]),
     ], bind="E", active=False)
-    test = node("test", rect((-20, 300), (110, 110), ((1, 0), (1, 0)), (1, 0)), [img("menu_set", "#FFFFFFCC", ray=True),
-                                                                                   {"type": "Button"}],
-                [label("testText", "T", 40, WHITE, (0, 0), (100, 100))], bind="E", active=False)
+    test = node("test", rect((-20, 190), (150, 90), ((1, 0), (1, 0)), (1, 0)),
+                [img("button_grey", "#FFFFFFCC", sliced=True, ray=True), {"type": "Button"}],
+                [label("testText", "Test", 38, WHITE, (0, 3), (140, 80))], bind="E", active=False)
     return panel("UI_Test", [{"type": "UI_Test"}], [win, test])
 
 
