@@ -132,6 +132,21 @@ TEST_F(StoreTest, AJumpToStoreWidgetOpensTheStoreOnItsTabBehindTheCurtain) {
     EXPECT_EQ(UI_Store::jumpToTarget, 0);
 }
 
+TEST_F(StoreTest, EveryChangeOfATabPlaysItsSoundAndOnlyTurningOneOnSwitchesTheList) {
+    auto played = [] { return AudioMgr::Instance()->_audioCount["currency_button"].size(); };
+    UI_Store* store = OpenStore(7);
+    EXPECT_EQ(played(), 0u);
+    store->equipment.eToggle()->SetIsOn(true);
+    EXPECT_EQ(played(), 1u);
+    EXPECT_EQ(ShownList(store), "equipmentList");
+    store->equipment.eToggle()->SetIsOn(false);
+    EXPECT_EQ(played(), 2u);
+    EXPECT_EQ(ShownList(store), "equipmentList");  // turning off leaves the lists
+    CloseStore();
+    OpenStore(0);
+    EXPECT_EQ(played(), 3u);  // the opening turns the currency tab on once
+}
+
 TEST_F(StoreTest, ALackOfTicketsPopsTheStoreInAndItClosesWithoutTheCurtain) {
     EXPECT_FALSE(LocalSaveMgr::IsGoodsEnough(1002, 999, 2));
     EXPECT_EQ(UI_Store::switchAnimation, 1);
