@@ -45,7 +45,7 @@ void Log::SetSink(Sink sink) {
 }
 
 LogCapture::LogCapture() : wasEnabled_(Log::IsEnabled()) {
-    Log::SetSink([this](Log::Level level, const std::string& text) { lines_.push_back({level, text}); });
+    Log::SetSink([this](Log::Level level, const std::string& text) { Add(level, text); });
 }
 
 LogCapture::~LogCapture() {
@@ -53,7 +53,23 @@ LogCapture::~LogCapture() {
     Log::SetEnabled(wasEnabled_);
 }
 
+void LogCapture::Add(Log::Level level, const std::string& text) {
+    std::lock_guard lock(mutex_);
+    lines_.push_back({level, text});
+}
+
+std::vector<LogCapture::Line> LogCapture::lines() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+}
+
+void LogCapture::Clear() {
+    std::lock_guard lock(mutex_);
+    lines_.clear();
+}
+
 bool LogCapture::Contains(const std::string& part) const {
+    std::lock_guard lock(mutex_);
     for (auto& l : lines_)
         if (l.text.find(part) != std::string::npos) return true;
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,7 +30,9 @@ public:
     static const char* LevelName(Level level);
 };
 
-// Collects log lines for a test while it lives; restores the previous sink afterwards.
+// Collects log lines for a test while it lives; restores the default sink afterwards. Lines may
+// come from any thread (the network's pool threads log too): the capture has its own lock, and
+// lines() hands out a copy taken under it.
 class LogCapture {
 public:
     struct Line {
@@ -41,11 +44,14 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<Line>& lines() const { return lines_; }
+    std::vector<Line> lines() const;
     bool Contains(const std::string& part) const;
-    void Clear() { lines_.clear(); }
+    void Clear();
 
 private:
+    void Add(Log::Level level, const std::string& text);
+
+    mutable std::mutex mutex_;
     std::vector<Line> lines_;
     bool wasEnabled_;
 };

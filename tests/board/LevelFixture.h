@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "board/BaseConfigs.h"
 #include "board/BaseRole.h"
@@ -9,9 +10,12 @@
 #include "board/BoardContent.h"
 #include "board/GameScene.h"
 #include "board/MapCtrl.h"
+#include "core/MapJsonCreat.h"
+#include "core/ReadConfigs.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/random/Random.h"
 #include "engine/render2d/Camera.h"
 #include "engine/time/Time.h"
@@ -38,6 +42,15 @@ protected:
         BoardAutoPlayer::enabled = false;
     }
     void TearDown() override { Engine::Reset(); }
+
+    // A data folder of its own for a test that plays through the command line's entry point: the
+    // derived tables are made anew, and the random enemy layers read and written there, from
+    // this test's seed, whatever tests ran before in the process.
+    static void UseDataFolder(const std::string& dir) {
+        Application::SetPersistentDataPath(dir);
+        MapJsonCreat::GetInstance().levelJsonFolderPath = dir + "/RandomMapJson/";
+        ReadConfigs::GetInstance().Clear();
+    }
 
     void MakeLevel(int goal, std::vector<float> anger) {
         Level_ReadConfigs row;

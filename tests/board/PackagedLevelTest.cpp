@@ -42,7 +42,7 @@ protected:
         dataDir = std::filesystem::path(::testing::TempDir()) /
                   ("packaged_level_" + std::to_string(GetParam().level) + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataDir);
-        Application::SetPersistentDataPath(dataDir.string());
+        UseDataFolder(dataDir.string());
         LocalSaveMgr::Reset();
         content.Clear();
     }

@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <string>
 
 #include "core/TimeTool.h"
 #include "core/TimeUpdate.h"
@@ -8,14 +10,26 @@
 #include "tests/core/CoreFixture.h"
 
 namespace {
-// Runs with the device in a zone of UTC+8 so that local times are known.
+// Runs with the device in a zone of UTC+8 so that local times are known; the process's own zone
+// comes back afterwards.
 class ClockTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
+        const char* zone = std::getenv("TZ");
+        savedZone_ = zone ? std::optional<std::string>(zone) : std::nullopt;
         setenv("TZ", "CST-8", 1);
         tzset();
     }
+    void TearDown() override {
+        if (savedZone_) setenv("TZ", savedZone_->c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
+        CoreTest::TearDown();
+    }
+
+private:
+    std::optional<std::string> savedZone_;
 };
 
 TEST_F(ClockTest, TheServerClockMovesByTheRealSecondsThatPassed) {

@@ -1,4 +1,7 @@
+#include <atomic>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -73,6 +76,31 @@ TEST_F(BasicsTest, LogOffSwitchSilencesEverythingButFatal) {
     ASSERT_EQ(log.lines().size(), 2u);
     EXPECT_EQ(log.lines()[0].level, Log::Level::Fatal);
     EXPECT_EQ(log.lines()[1].text, "w");
+}
+
+// Pool threads log while the test reads and clears the capture: no line is torn or lost.
+TEST_F(BasicsTest, LogCaptureTakesLinesFromOtherThreadsWhileItIsRead) {
+    LogCapture log;
+    constexpr int kThreads = 4, kLines = 2000;
+    std::atomic<bool> go{false};
+    std::vector<std::thread> writers;
+    for (int t = 0; t < kThreads; ++t)
+        writers.emplace_back([&go] {
+            while (!go.load()) std::this_thread::yield();
+            for (int i = 0; i < kLines; ++i) Log::Info("line from a pool thread");
+        });
+    go.store(true);
+    for (int i = 0; i < 200; ++i) {
+        for (const auto& line : log.lines()) EXPECT_EQ(line.text, "line from a pool thread");
+        EXPECT_FALSE(log.Contains("torn"));
+        if (i == 100) log.Clear();
+    }
+    for (auto& w : writers) w.join();
+    Log::Info("line from a pool thread");
+    const auto lines = log.lines();
+    EXPECT_FALSE(lines.empty());
+    EXPECT_LE(lines.size(), static_cast<size_t>(kThreads * kLines + 1));
+    for (const auto& line : lines) EXPECT_EQ(line.text, "line from a pool thread");
 }
 
 TEST_F(BasicsTest, TimeScaleAndFixedSteps) {

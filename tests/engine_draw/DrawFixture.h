@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/random/Random.h"
+#include "engine/render2d/Atlas.h"
 #include "engine/render2d/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -22,6 +23,7 @@ protected:
     void SetUp() override {
         Engine::Reset();
         Input::Reset();
+        Atlas::Reset();  // the atlas remembers which missing names it has logged
         Random::InitState(7);
         HeadlessBackend::Init(540, 960);
         Font::SetFixedMetrics(true);

@@ -40,7 +40,7 @@ protected:
                   ("level_teach_" + std::to_string(::getpid()) + "_" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir);
-        Application::SetPersistentDataPath(dataDir.string());
+        UseDataFolder(dataDir.string());
         LocalSaveMgr::Reset();
         content.Clear();
         GameObject* manager = GameObject::Create("UIMgr");

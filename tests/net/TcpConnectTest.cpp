@@ -138,7 +138,8 @@ TEST_F(TcpConnectTest, CompressedAndEncipheredFramesAreUndoneInOrder) {
         EXPECT_EQ(Bytes(f.begin(), f.begin() + 4), Id(200201));
         EXPECT_EQ(Bytes(f.begin() + 4, f.end()), body);
     }
-    EXPECT_EQ(link.ReceivedMessageCount(), 3);
+    // The count goes up on the pool thread just after the frame is handed on.
+    EXPECT_TRUE(LoopbackPeer::WaitUntil([&] { return link.ReceivedMessageCount() == 3; }));
 }
 
 TEST_F(TcpConnectTest, BadInflationDropsTheFrameNotTheLink) {

@@ -53,7 +53,7 @@ protected:
         std::error_code ignored;
         std::filesystem::remove_all(dataDir, ignored);
         std::filesystem::create_directories(dataDir);
-        Application::SetPersistentDataPath(dataDir.string());
+        UseDataFolder(dataDir.string());
         LocalSaveMgr::Reset();
         content.Clear();
     }

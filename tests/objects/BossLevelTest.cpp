@@ -30,7 +30,7 @@ protected:
         std::filesystem::remove_all(dataDir, ignored);
         // Made at once: the analytics log is written to it from the first turn.
         std::filesystem::create_directories(dataDir);
-        Application::SetPersistentDataPath(dataDir.string());
+        UseDataFolder(dataDir.string());
         LocalSaveMgr::Reset();
         // The tables keep the random enemy layers they drew: each run draws its own.
         ReadConfigs::GetInstance().Clear();
