@@ -72,10 +72,9 @@ void StorePackRows::SetPriceIcon(int row, bool free, const std::string& sprite) 
     icon->SetActive(!name.empty());
     if (Image* image = icon->GetComponent<Image>(); image && !name.empty()) image->SetSprite(name);
     // A price without an icon stands in the middle of its tag.
-    if (Text* price = prices[row].Get()) {
+    if (Text* price = prices[row].Get(); price && name.empty()) {
         RectTransform* rt = price->rectTransform();
-        Vector2 at = rt->anchoredPosition();
-        if (name.empty()) rt->SetAnchoredPosition({0.0f, at.y});
+        rt->SetAnchoredPosition({0.0f, rt->anchoredPosition().y});
     }
 }
 

@@ -3,7 +3,6 @@
 #include "core/ConfigLoadMgr.h"
 #include "core/ConstData.h"
 #include "core/LocalSaveMgr.h"
-#include "core/WordStork.h"
 #include "core/ui/UIMgr.h"
 #include "menus/UI_Store.h"
 
