@@ -349,7 +349,7 @@ namespace {
 TEST_F(PanelsTest, ALongWaitForTheServerNamesTheAddressAndStillLetsThePlayerQuit) {
     Application::ClearQuitRequest();
     ui->ShowLoadTag();
-    auto* tip = GameObject::Create("tip")->AddComponent<StartupWaitTip>();
+    Ref<StartupWaitTip> tip = GameObject::Create("tip")->AddComponent<StartupWaitTip>();
     Step(Frames(1.0f));
     EXPECT_EQ(ui->loadingUI->transform()->Find("waitTip"), nullptr);
     Step(Frames(StartupWaitTip::kDelay));
@@ -371,7 +371,7 @@ TEST_F(PanelsTest, ALongWaitForTheServerNamesTheAddressAndStillLetsThePlayerQuit
     ServerMgr::server_time = DateTime::From(2026, 1, 1, 8, 0, 0, DateTime::Kind::Unspecified);
     Step(2);
     EXPECT_EQ(ui->loadingUI->transform()->Find("waitTip"), nullptr);
-    EXPECT_FALSE(Ref<StartupWaitTip>(tip));
+    EXPECT_FALSE(tip);
 }
 
 }  // namespace
