@@ -2,6 +2,7 @@
 common components, so that a panel reads as its layout instead of as JSON."""
 import json
 import os
+import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 PREFABS = os.path.join(ROOT, "resources", "UIPrefabs")
@@ -88,13 +89,30 @@ def goods_widget(name, size=160, bg="goods_slot", count_size=34, tips=False, bin
                 ], bind=bind, active=active)
 
 
+CHECK = "--check" in sys.argv[1:]
+_stale = []
+
+
 def write(panel, root_node, bind_folder=None):
-    """Writes resources/UIPrefabs/<panel>.json; `bind_folder` is where its binding class lives."""
+    """Writes resources/UIPrefabs/<panel>.json (with --check: notes it when the file differs);
+    `bind_folder` is where its binding class lives."""
     if bind_folder:
         root_node = dict(root_node)
         root_node["bindFolder"] = bind_folder
     path = os.path.join(PREFABS, panel + ".json")
+    text = json.dumps(root_node, indent=1, ensure_ascii=False) + "\n"
+    if CHECK:
+        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+        if old != text:
+            _stale.append(path)
+        return path
     with open(path, "w", encoding="utf-8") as f:
-        json.dump(root_node, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+        f.write(text)
     return path
+
+
+def finish():
+    """The exit status: 1 when --check found a template that differs from its layout."""
+    for path in _stale:
+        print(f"{os.path.relpath(path, ROOT)} differs from its layout script; rerun it", file=sys.stderr)
+    return 1 if _stale else 0

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Writes the templates of the reward popup (UI_GoodsPrompt) and the flying-goods overlay
-(Panel_GoodsAnimation). Rerun it, then tools/uibind, after changing a layout."""
+(Panel_GoodsAnimation). Rerun it, then tools/uibind, after changing a layout; --check fails when a committed
+template differs."""
 import os
 import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from panel_kit import component, goods_widget, image, label, node, rect, write
+from panel_kit import finish, component, goods_widget, image, label, node, rect, write
 
 SLOT_GAP = 290
 ROW_Y = (330, 40, -250)
@@ -51,3 +52,4 @@ def goods_animation():
 if __name__ == "__main__":
     write("UI_GoodsPrompt", goods_prompt(), "menus")
     write("Panel_GoodsAnimation", goods_animation())
+    sys.exit(finish())

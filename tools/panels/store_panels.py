@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Writes the templates of the store (UI_Store), the box opening (UI_BoxOpen) and the hero hall
-(UI_Hero). Rerun it, then tools/uibind, after changing a layout."""
+(UI_Hero). Rerun it, then tools/uibind, after changing a layout; --check fails when a committed
+template differs."""
 import os
 import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from panel_kit import component, goods_widget, image, label, node, rect, shadow, text, write
+from panel_kit import finish, component, goods_widget, image, label, node, rect, shadow, text, write
 from reward_panels import hero_figure
 
 INK = "#2B2D42"
@@ -282,3 +283,4 @@ if __name__ == "__main__":
     write("UI_Store", store(), "menus")
     write("UI_BoxOpen", box_open(), "menus")
     write("UI_Hero", hero_hall(), "menus")
+    sys.exit(finish())
