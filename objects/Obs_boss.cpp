@@ -95,16 +95,24 @@ void Obs_boss::InitState(int _high, int _wide, int _mapType, const Vector3& _pos
     }
     wq_zhadan = nullptr;
     isCanCounter = false;
+    // The child's skeleton made its renderer after this object woke: it draws nothing either.
+    if (SkeletonAnimation* child = spineAni_child.Get())
+        if (SpriteRenderer* drawn = child->renderer()) drawn->SetEnabled(false);
     ShowHp();
     ShowChuXian();
+}
+
+// The first boss's four tentacle stubs, hidden while it enters and once it is gone.
+void Obs_boss::ShowStubs(bool _isShow) {
+    for (int i = 1; i <= 4; ++i)
+        if (Transform* stub = transform()->Find("chujiao_z_" + std::to_string(i))) stub->gameObject()->SetActive(_isShow);
 }
 
 void Obs_boss::PlayShowAudio() { Cfg::PlaySound("BossAppearance"); }
 
 void Obs_boss::ShowChuXian() {
     if (mapType == Cfg::MapType_Boss_KeSuLuZhiWang) {
-        for (int i = 1; i <= 4; ++i)
-            if (Transform* stub = transform()->Find("chujiao_z_" + std::to_string(i))) stub->gameObject()->SetActive(false);
+        ShowStubs(false);
         PlayAnimation(Ani_chuxian, false);
     } else if (mapType == Cfg::MapType_Boss_LB) {
         PlayAnimation(Cfg::Ani_chuchang, false);
@@ -136,10 +144,7 @@ void Obs_boss::ResetAniToDaiji() { PlayAnimation(Cfg::Ani_daiji, true); }
 
 void Obs_boss::OnAnimationComplete(const std::string& _name) {
     if (_name == Ani_chuxian || _name == Cfg::Ani_chuchang) {
-        if (mapType == Cfg::MapType_Boss_KeSuLuZhiWang)
-            for (int i = 1; i <= 4; ++i)
-                if (Transform* stub = transform()->Find("chujiao_z_" + std::to_string(i)))
-                    stub->gameObject()->SetActive(true);
+        if (mapType == Cfg::MapType_Boss_KeSuLuZhiWang) ShowStubs(true);
         ResetAniToDaiji();
         if (GameUICtrl* ui = Configs().gameUICtrl.Get()) ui->ShowLevelStartBg();
     } else if (_name == Cfg::Ani_aida || _name == Cfg::Ani_gongji) {
@@ -178,6 +183,10 @@ void Obs_boss::ShowPose(const std::string& _aniName) {
     } else if (_aniName == Ani_siwang) {
         Tweens::Scale(body, Vector3(1.1f, 0.1f, 1), 1.4f)->SetEase(Ease::InBack);
         Tweens::Fade(obj, 0, 1.4f);
+        // The hands go with the figure.
+        for (auto& entry : list_boss_2_hand)
+            if (Obs_boss_2_hand* hand = entry.Get())
+                if (Transform* fist = hand->transform()->Find("body")) Tweens::Fade(fist->gameObject(), 0, 1.4f);
     }
 }
 
@@ -211,6 +220,7 @@ void Obs_boss::ShowHp() {
     ShowDigit(spr_hp_1.Get(), ones);
     ShowDigit(spr_hp_2.Get(), tens);
     ShowDigit(spr_hp_3.Get(), hundreds);
+    if (Transform* plate = transform()->Find("hp_plate")) plate->gameObject()->SetActive(hp > 0);
 }
 
 // --- linking ----------------------------------------------------------------------------------------
@@ -340,6 +350,7 @@ void Obs_boss::DieEnd() {
 void Obs_boss::DieEnd_1() {
     if (mapType == Cfg::MapType_Boss_KeSuLuZhiWang) {
         if (Transform* body = Body()) body->gameObject()->SetActive(false);
+        ShowStubs(false);
         Pool::GetInstance()->Creat_fragments("Prefabs/SceneObj/TongYong/boss_1_suikuai_", transform()->position(), 8, 1,
                                              6);
     }

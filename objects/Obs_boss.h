@@ -107,6 +107,7 @@ protected:
 
 private:
     void ShowChuXian();
+    void ShowStubs(bool _isShow);
     void PlayShowAudio();
     void OnAnimationComplete(const std::string& _name);
     void ShowDigit(GameObject* _digit, int _value);

@@ -66,6 +66,9 @@ void Obs_boss_1_tentacle::InitState(int _high, int _wide, int _mapType, int _m_i
             sprite->transform()->SetLocalScale(mirrored ? Vector3(-1, 1, 1) : Vector3(1, 1, 1));
         }
     } else {
+        // The skeletons made their renderers after this object woke: the sprites draw the head.
+        for (SkeletonAnimation* skeleton : {spineAni_high.Get(), spineAni_wide.Get()})
+            if (SpriteRenderer* drawn = skeleton ? skeleton->renderer() : nullptr) drawn->SetEnabled(false);
         cur_direction.clear();
         Change_direction(_direction);
     }

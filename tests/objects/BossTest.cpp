@@ -124,6 +124,7 @@ TEST_P(BossDeathTest, DeathOpensTheDoorAndTheHeroWinsThroughIt) {
     EXPECT_EQ(At(0, 3), BaseConfigs::MapType_EndPoint);
     EXPECT_EQ(cfg.MapObjectAt(0, 3), boss->endPoint.Get());
     ASSERT_TRUE(cfg.endPointCtrl->isOpen);
+    Snapshot("boss_" + std::to_string(GetParam()) + "_door");
     EXPECT_FALSE(boss->DoAtk());
     // The hero struck from beside the door and stands there.
     ASSERT_EQ(cfg.baseRole->high, 1);
