@@ -40,7 +40,8 @@ void UITask::Refresh() {
 }
 
 void UITask::OnEnable() {
-    UpdateTaskSort(1);
+    // The daily tab on opening; a panel shown again keeps the tab that is on.
+    UpdateTaskSort(CurrentTab() ? CurrentTab() : 1);
     taskList.eScrollList()->SetDataSource(this);
 }
 
