@@ -6,6 +6,7 @@
 
 #include "board/BoardContent.h"
 #include "board/LevelLauncher.h"
+#include "core/AudioMgr.h"
 #include "core/ConstData.h"
 #include "core/ReadConfigs.h"
 #include "core/LoginChannel.h"
@@ -37,9 +38,18 @@ void RefreshRandomLayer(int _level) {
     if (layer != tables.MapData_Random_Enemy.end()) BoardContent::Get().randomEnemyLayers[_level] = layer->second.itemList;
 }
 
-// The board's saved hit points, level fee and result go to the save manager.
+// The sound manager, kept across scenes; made on first use.
+AudioMgr* Audio() {
+    if (AudioMgr* audio = AudioMgr::Instance()) return audio;
+    GameObject* go = GameObject::Create("AudioMgr");
+    Object::DontDestroyOnLoad(go);
+    return go->AddComponent<AudioMgr>();
+}
+
+// The board's saved hit points, level fee, result and sounds go to the save and sound managers.
 void ConnectBoardServices() {
     BoardContent& board = BoardContent::Get();
+    board.playSound = [](const std::string& name) { Audio()->Play(name); };
     board.getHeroHp = [] { return LocalSaveMgr::accountDat ? LocalSaveMgr::GetHeroHp(-1) : 0; };
     board.removeHeroHp = [](int hp) {
         if (LocalSaveMgr::accountDat) LocalSaveMgr::RemoveHeroHp(hp, -1);
@@ -101,6 +111,7 @@ void OpenLocalAccount() {
 void StartLevelDirectly(int _level, bool _autoplay) {
     ConnectGameServices();
     OpenLocalAccount();
+    Audio();
     LevelLauncher::Start(_level, _autoplay);
 }
 

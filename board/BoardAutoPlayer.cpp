@@ -105,5 +105,7 @@ void BoardAutoPlayer::Update() {
     for (const Cell& cell : ChoosePath())
         ui->ChooseAtWorld(ui->CellTouchPoint(cell[0], cell[1]), false);
     ++turnsPlayed;
+    const bool skip = cfg.list_curSelect.empty();
     ui->Btn_yesStepClick();
+    if (skip) ui->Btn_yesSkinAtkClick();  // no path: the skip question, answered yes
 }

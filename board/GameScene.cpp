@@ -11,6 +11,7 @@
 #include "engine/object/SceneManager.h"
 #include "engine/render2d/Camera.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "core/ui/UIMgr.h"
 #include "level/GameUICtrl.h"
 #include "objects/Obj_fragment.h"
 #include "objects/Obj_sw_tx.h"
@@ -42,7 +43,11 @@ void BuildGameScene() {
     BaseConfigs::GetInstance().MapOthers = others;
     GameObject* board = GameObject::Create("MapCtrl");
     board->AddComponent<MapCtrl>();
-    if (BaseConfigs::GetInstance().gameType != BaseConfigs::GameType::Default) GameUICtrl::Open();
+    // The level screen comes up behind the panel-switch curtain, which closes the chapter map.
+    if (BaseConfigs::GetInstance().gameType != BaseConfigs::GameType::Default) {
+        if (!DiruRori::UIMgr::Instance()) GameObject::Create("UIMgr")->AddComponent<DiruRori::UIMgr>();
+        DiruRori::UIMgr::Instance()->UICreate(DiruRori::UIModule::UIGame, true, {"UIPrefabs/UI_Map"});
+    }
     if (BoardAutoPlayer::enabled) board->AddComponent<BoardAutoPlayer>();
 }
 }  // namespace
@@ -68,6 +73,7 @@ void GameScene::RegisterComponents() {
     ComponentRegistry::Register<Obj_fragment>("Obj_fragment");
     ComponentRegistry::Register<Obj_sw_tx>("Obj_sw_tx");
     ComponentRegistry::Register<Obs_gemStone>("Obs_gemStone");
+    GameUICtrl::RegisterComponents();
     Obj_fragment::ProvideDebrisTemplates();
     Pool::fragmentStart = [](GameObject* _obj, const Vector3& _pointA, const Vector3& _pointB, bool _isHaveGX) {
         if (auto* fragment = _obj->GetComponent<Obj_fragment>()) fragment->InitState(_pointA, _pointB, _isHaveGX);

@@ -10,6 +10,7 @@
 #include "menus/UIPartHero.h"
 #include "menus/UIPartStore_equip.h"
 #include "menus/UIPartStore_hero.h"
+#include "menus/UIPartHeroHp.h"
 #include "menus/UIPart_goods.h"
 #include "menus/UIPart_taskLong.h"
 #include "menus/UIPart_taskShort.h"
@@ -34,6 +35,7 @@ REGISTER_COMPONENT(UIHero);
 REGISTER_COMPONENT(UIPartHero);
 REGISTER_COMPONENT(UIPartStore_equip);
 REGISTER_COMPONENT(UIPartStore_hero);
+REGISTER_COMPONENT(UIPartHeroHp);
 REGISTER_COMPONENT(UIPart_goods);
 REGISTER_COMPONENT(UI_BoxOpen);
 REGISTER_COMPONENT(UI_GoodsPrompt);

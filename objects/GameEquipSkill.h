@@ -11,6 +11,12 @@ public:
     int cur_EquipID = 0;
     int canSelectObjMaxNumber = 0;
 
+    // Arms the item of a skill button (or puts it back); the stand-in refuses every item.
+    virtual void UseEquip(GameObject* _useBtn, int _equipID, bool _isQZ) {
+        (void)_useBtn;
+        (void)_equipID;
+        (void)_isQZ;
+    }
     virtual void UseEquip_ToSelect(GameObject* _obj) { (void)_obj; }
     virtual void UseEquip_ToRelieveAll() {}
     virtual void UseEquip_AtkEnd() {}

@@ -8,11 +8,13 @@
 #include "board/BoardAutoPlayer.h"
 #include "board/BoardContent.h"
 #include "board/GameScene.h"
+#include "core/ui/UIMgr.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
 #include "engine/random/Random.h"
+#include "core/ui/UIMgr.h"
 #include "level/GameUICtrl.h"
 
 namespace {
@@ -30,8 +32,8 @@ void BM_WholeLevelByBuiltInPlayer(benchmark::State& state) {
         BoardAutoPlayer* player = StartLevel(1, true);
         auto& cfg = BaseConfigs::GetInstance();
         for (int frame = 0; frame < 60 * 600; ++frame) {
-            GameUICtrl* ui = cfg.gameUICtrl.Get();
-            if (ui && ui->IsGameEndShown()) break;
+            if (cfg.isGameEnd && !cfg.gameUICtrl) break;
+            if (DiruRori::UIMgr* ui = DiruRori::UIMgr::Instance(); ui && ui->IsActive("UIPrefabs/Panel_GameEnd")) break;
             HeadlessBackend::Step(kStep);
         }
         turns += player ? player->turnsPlayed : 0;

@@ -23,6 +23,7 @@ class UIPart_goods;
 class UIPartHero;
 class UIPartStore_hero;
 class UIPartStore_equip;
+class UIPartHeroHp;
 
 // The view handle of one bound child of a panel: wraps the object and hands out its components,
 // each looked up once and kept. A destroyed component reads as absent and is looked up again.
@@ -71,6 +72,8 @@ public:
     T* eUIPartStore_hero() { return Get<T>(); }
     template <typename T = UIPartStore_equip>
     T* eUIPartStore_equip() { return Get<T>(); }
+    template <typename T = UIPartHeroHp>
+    T* eUIPartHeroHp() { return Get<T>(); }
 
     // How many component look-ups this handle made (a handle looks each kind up once).
     int lookups() const { return lookups_; }

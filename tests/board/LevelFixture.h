@@ -22,7 +22,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "core/ui/UIMgr.h"
+#include "engine/ui/Text.h"
 #include "level/GameUICtrl.h"
+#include "menus/UIPartHeroHp.h"
 #include "objects/Obs_endPoint.h"
 #include "objects/Obs_enemy.h"
 
@@ -32,7 +35,7 @@ class LevelTest : public ::testing::Test {
 protected:
     BaseConfigs& cfg = BaseConfigs::GetInstance();
     BoardContent& content = BoardContent::Get();
-    static constexpr int kLevel = 5;
+    static constexpr int kLevel = 12;  // no tutorial, hint card or boss
 
     void SetUp() override {
         Engine::Reset();
@@ -97,6 +100,17 @@ protected:
         return cfg.isCanCtrlRole && !cfg.isPause() && hero && !hero->isAtking;
     }
     GameUICtrl* Ui() const { return cfg.gameUICtrl.Get(); }
+    // The attack value the link bubble shows.
+    std::string BubbleText() const {
+        Text* t = Ui() ? Ui()->text_sE_doubleHitTimes.eText() : nullptr;
+        return t ? t->text() : "";
+    }
+    bool BubbleShown() const { return Ui() && Ui()->obj_selectEnemy.gObject && Ui()->obj_selectEnemy.gObject->activeSelf(); }
+    // The run has ended: the result screen is open.
+    static bool ResultShown() {
+        DiruRori::UIMgr* ui = DiruRori::UIMgr::Instance();
+        return ui && ui->IsActive("UIPrefabs/Panel_GameEnd");
+    }
     // A finger on the object of a cell: down on the first, dragged over the rest.
     void Touch(int high, int wide, bool first) {
         const Vector2 screen = ScreenPointOfCell(high, wide);
@@ -110,13 +124,12 @@ protected:
     }
     // The centre of the level screen's ATTACK button, in screen pixels.
     Vector2 AttackButtonScreenPoint() const {
-        GameObject* button = GameObject::Find("BtnAtk");
+        GameObject* button = Ui() ? Ui()->btn_atk.gObject.Get() : nullptr;
         auto* rect = button ? button->GetComponent<RectTransform>() : nullptr;
         if (!rect) return Vector2(-1, -1);
         const auto corners = rect->GetWorldCorners();
-        auto* canvas = Ui()->GetComponent<Canvas>();
-        return RectTransformUtility::WorldToScreenPoint(canvas ? canvas->worldCamera() : nullptr,
-                                                        (corners[0] + corners[2]) * 0.5f);
+        auto* canvas = Ui()->GetComponentInParent<Canvas>();
+        return canvas ? canvas->WorldToScreen((corners[0] + corners[2]) * 0.5f) : Vector2(-1, -1);
     }
     void Tap(const Vector2& screen) {
         Input::PointerDown(screen);

@@ -16,7 +16,7 @@ TEST_F(LevelPlayTest, BoardIsBuiltAndFilledAtTheStart) {
     EXPECT_EQ(EmptyCells(), 0);
     EXPECT_EQ(cfg.list_curLevelEnemyHaveType.size(), 5u);
     EXPECT_TRUE(cfg.baseRole->gameObject()->activeSelf());
-    EXPECT_EQ(Ui()->HpText(), "HP 50/5");
+    EXPECT_EQ(Ui()->uiPartHeroHp.eUIPartHeroHp()->_lastHp, 50);
 }
 
 // Links by touch, walks, counts kills, lets the angry enemies act, settles and refills, opens the
@@ -38,7 +38,7 @@ TEST_F(LevelPlayTest, TouchedPathsAreWalkedUntilTheDoorOpensAndTheHeroWins) {
             EXPECT_EQ(cfg.list_curSelect.size(), i + 1);
             if (!toDoor || i + 1 < path.size()) {
                 EXPECT_EQ(cfg.curSelectAtk, static_cast<int>(i + 1));
-                EXPECT_EQ(Ui()->AtkText(), std::to_string(i + 1));
+                EXPECT_EQ(BubbleText(), std::to_string(i + 1));
             }
         }
         Release();
@@ -60,7 +60,7 @@ TEST_F(LevelPlayTest, TouchedPathsAreWalkedUntilTheDoorOpensAndTheHeroWins) {
     }
     EXPECT_TRUE(door->isOpen);
     EXPECT_GT(angerSeen, 0);
-    ASSERT_TRUE(RunUntil([&] { return Ui()->IsGameEndShown(); }, 20));
+    ASSERT_TRUE(RunUntil([&] { return ResultShown(); }, 20));
     EXPECT_TRUE(cfg.isGameSuccess);
     EXPECT_EQ(cfg.baseRole->high, 0);
 }
@@ -72,11 +72,12 @@ TEST_F(LevelPlayTest, HeroWithoutHitPointsLosesAtTheNextTurnStart) {
     MakeLevel(100, {0, 0, 0, 0, 0, 1});
     StartLevel();
     ASSERT_TRUE(RunUntil([&] { return PlayerMayAct(); }, 10));
-    for (int turn = 0; turn < 10 && !Ui()->IsGameEndShown(); ++turn) {
-        Ui()->Btn_yesStepClick();
-        RunUntil([&] { return PlayerMayAct() || Ui()->IsGameEndShown(); }, 20);
+    for (int turn = 0; turn < 10 && !ResultShown(); ++turn) {
+        Ui()->Btn_yesStepClick();  // an empty path: the skip question, answered yes
+        Ui()->Btn_yesSkinAtkClick();
+        RunUntil([&] { return PlayerMayAct() || ResultShown(); }, 20);
     }
-    EXPECT_TRUE(Ui()->IsGameEndShown());
+    EXPECT_TRUE(ResultShown());
     EXPECT_FALSE(cfg.isGameSuccess);
     EXPECT_TRUE(cfg.baseRole->baseMapItem->isDie);
     EXPECT_EQ(content.HeroHp(), 0);
@@ -89,7 +90,7 @@ TEST_F(LevelPlayTest, SnapshotOfALinkedPathMidLevel) {
     auto path = ChoosePath();
     for (size_t i = 0; i < path.size(); ++i) Touch(path[i][0], path[i][1], i == 0);
     Step(20);
-    ASSERT_TRUE(Ui()->IsAtkValueShown());
+    ASSERT_TRUE(BubbleShown());
     const std::string file = ::testing::TempDir() + "board_mid_level.png";
     ASSERT_TRUE(HeadlessBackend::Snapshot(file));
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
@@ -132,7 +133,7 @@ TEST_F(LevelPlayTest, MouseDragFromTheHeroLinksTheChainAndATapOnAttackWalksIt) {
         ASSERT_EQ(cfg.list_curSelect.size(), path.size());
         for (size_t i = 0; i < path.size(); ++i)
             EXPECT_EQ(cfg.list_curSelect[i].Get(), cfg.MapObjectAt(path[i][0], path[i][1])) << "link " << i;
-        EXPECT_EQ(Ui()->AtkText(), std::to_string(path.size()));
+        EXPECT_EQ(BubbleText(), std::to_string(path.size()));
 
         Tap(AttackButtonScreenPoint());
         EXPECT_TRUE(hero->isAtking);

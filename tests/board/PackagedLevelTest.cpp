@@ -13,6 +13,9 @@
 #include "core/NetworkFrame/SingletonStates.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/KeyValueStore.h"
+#include "level/GameTeachUICtrl.h"
+#include "level/LevelStart_jxTipsCtrl.h"
+#include "level/UI_Teach.h"
 #include "objects/Obs_enemy_elite.h"
 
 namespace {
@@ -70,11 +73,27 @@ protected:
             enemies += cfg.mapArray[path[i][0]][path[i][1]] == BaseConfigs::MapType_Enemy_Pt;
             Touch(path[i][0], path[i][1], i == 0);
             EXPECT_EQ(cfg.list_curSelect.size(), i + 1);
-            EXPECT_EQ(Ui()->AtkText(), std::to_string(cfg.curSelectAtk));
+            // After the door (or anything that ends a path) the bubble shows its sign, no value.
+            EXPECT_EQ(BubbleText(), BaseConfigs::IsLastType(cfg.lastSelectType) ? "" : std::to_string(cfg.curSelectAtk));
         }
         Release();
         Ui()->Btn_yesStepClick();
         return enemies;
+    }
+    // A tutorial step in the way (level 8 explains its elite): its spotlights tapped away and its
+    // dialogues read to their end.
+    static bool TutorialShown() { return GameTeachUICtrl::GetInstance() || UI_Teach::Instance(); }
+    void ReadTutorialThrough() {
+        for (int guard = 0; guard < 20 && TutorialShown(); ++guard) {
+            if (GameTeachUICtrl::GetInstance()) {
+                Step(80);
+                Tap(Vector2(20, 20));
+            } else {
+                Step(200);
+                UI_Teach::Instance()->SelfCallback();
+                Step();
+            }
+        }
     }
 };
 
@@ -84,17 +103,24 @@ TEST_P(PackagedLevelTest, PlaysThroughItsTurnsAndSavesAsAPlayedLevel) {
     Step();
     ASSERT_TRUE(LocalSaveMgr::accountDat.has_value());
     const int ticketsAtStart = Tickets();
-    ASSERT_TRUE(RunUntil([&] { return PlayerMayAct(); }, 10));
+    // Levels 4 to 9 hold play on their hint card until it is tapped away.
+    ASSERT_TRUE(RunUntil([&] {
+        if (LevelStart_jxTipsCtrl* card = Ui() ? Ui()->ima_levelStart_jxTips.Get() : nullptr; card && card->isCanClose)
+            card->ClickThis();
+        return PlayerMayAct();
+    }, 15));
     EXPECT_EQ(EliteCount() > 0, level.hasElites);
     EXPECT_EQ(cfg.baseRole->hp, LocalSaveMgr::GetHeroHp(-1));
 
     int turns = 0;
-    while (!Ui()->IsGameEndShown() && turns < 60) {
+    while (!ResultShown() && turns < 60) {
         const int killsBefore = Kills();
         const auto queuesBefore = cfg.mapCtrl->MapData_Enemy_RowIndexList;
         const int enemiesLinked = LinkAndAttack();
-        RunUntil([&] { return PlayerMayAct() || Ui()->IsGameEndShown() || cfg.isGameEnd; }, 30);
-        if (cfg.isGameEnd || Ui()->IsGameEndShown()) break;
+        RunUntil([&] { return PlayerMayAct() || ResultShown() || cfg.isGameEnd || TutorialShown(); }, 30);
+        ReadTutorialThrough();
+        RunUntil([&] { return PlayerMayAct() || ResultShown() || cfg.isGameEnd; }, 30);
+        if (cfg.isGameEnd || ResultShown()) break;
         ++turns;
         EXPECT_EQ(Kills(), killsBefore + enemiesLinked);
         EXPECT_EQ(EmptyCells(), 0) << "turn " << turns;
@@ -109,7 +135,7 @@ TEST_P(PackagedLevelTest, PlaysThroughItsTurnsAndSavesAsAPlayedLevel) {
         EXPECT_EQ(cfg.endPointCtrl->isOpen, cfg.GetIsTaskSuccess(cfg.curSuccessKey, cfg.levelSuccessNumber));
     }
     EXPECT_GE(turns, 3);
-    ASSERT_TRUE(RunUntil([&] { return Ui()->IsGameEndShown(); }, 30));
+    ASSERT_TRUE(RunUntil([&] { return ResultShown(); }, 30));
     auto stored = StoredAccount();
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->levelDats.contains(level.level), cfg.isGameSuccess);

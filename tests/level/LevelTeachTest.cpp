@@ -116,7 +116,7 @@ TEST_F(LevelTeachTest, LevelOneTeachesLinkingAttackingGemsAndTheDoorUpToTheResul
     StartLevelDirectly(1, false);
     Step();
     const int coinsAtStart = LocalSaveMgr::GetGoodsCount(1001);
-    const bool opened = RunUntil([&] { return Overlay() != nullptr; }, 8);
+    const bool opened = RunUntil([&] { return Overlay() != nullptr; }, 15);
     ASSERT_TRUE(opened) << Ui()->curGameTeachID << " " << (DiruRori::UIMgr::Instance() != nullptr) << " " << cfg.isCanCtrlRole;
     EXPECT_FLOAT_EQ(Ui()->curGameTeachID, 1);
     EXPECT_FALSE(cfg.isCanCtrlRole);
@@ -191,6 +191,11 @@ TEST_F(LevelTeachTest, LevelOneTeachesLinkingAttackingGemsAndTheDoorUpToTheResul
             ReadThrough();
             continue;
         }
+        // A door opened at the turn's end is explained once its close-up is over: wait for it.
+        if (cfg.endPointCtrl && cfg.endPointCtrl->isOpen && Ui()->curGameTeachID == 4) {
+            RunUntil([&] { return Overlay() || Spot(); }, 5);
+            continue;
+        }
         auto path = ChoosePath();
         ASSERT_FALSE(path.empty());
         for (size_t i = 0; i < path.size(); ++i) Touch(path[i][0], path[i][1], i == 0);
@@ -198,11 +203,15 @@ TEST_F(LevelTeachTest, LevelOneTeachesLinkingAttackingGemsAndTheDoorUpToTheResul
         Ui()->Btn_yesStepClick();
         ++turns;
     }
-    ASSERT_TRUE(RunUntil([&] { return Ended(); }, 30))
-        << turns << " turns, step " << Ui()->curGameTeachID << ", kills " << Kills() << ", control "
+    // A won run's result screen closes the level screen: its last step is read before.
+    float lastStep = -1;
+    ASSERT_TRUE(RunUntil([&] {
+        if (Ui()) lastStep = Ui()->curGameTeachID;
+        return Ended();
+    }, 30)) << turns << " turns, step " << lastStep << ", kills " << Kills() << ", control "
         << cfg.isCanCtrlRole << ", overlay " << (Overlay() != nullptr) << ", spotlight " << (Spot() != nullptr);
     Step(3);  // the result screen commits before its first frame
-    EXPECT_FLOAT_EQ(Ui()->curGameTeachID, 5);
+    EXPECT_FLOAT_EQ(lastStep, 5);
     EXPECT_TRUE(cfg.isGameSuccess);
     const auto& done = LocalSaveMgr::accountDat->finishedTeach;
     for (int id : {201, 202, 203, 204, 10005, 10006, 10007, 10008, 10009})

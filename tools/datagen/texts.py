@@ -145,6 +145,9 @@ UI = {
     10182: "Guardian Cloak blocked the hit!",
     10183: "Your turn!",
     10184: "Opponent's turn",
+    10191: "Skip this turn without attacking?",
+    10192: "Skip",
+    10194: "Tap to close",
     10199: "Heal",
 }
 
