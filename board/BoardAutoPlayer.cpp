@@ -1,11 +1,17 @@
 #include "board/BoardAutoPlayer.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "board/BaseConfigs.h"
 #include "board/BaseMapItem.h"
 #include "board/BaseRole.h"
 #include "level/GameUICtrl.h"
+#include "level/GameTeachUICtrl.h"
+#include "level/LevelStart_jxTipsCtrl.h"
+#include "level/UI_Teach.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "objects/Obs_boss.h"
 #include "objects/Obs_endPoint.h"
 #include "objects/Obs_enemy.h"
@@ -100,6 +106,10 @@ void BoardAutoPlayer::Update() {
     auto& cfg = BaseConfigs::GetInstance();
     GameUICtrl* ui = cfg.gameUICtrl.Get();
     BaseRole* hero = cfg.baseRole.Get();
+    if (ReadTutorial()) return;
+    // A hint card in the way is read and tapped away as soon as it can be.
+    if (LevelStart_jxTipsCtrl* card = ui ? ui->ima_levelStart_jxTips.Get() : nullptr; card && card->isCanClose)
+        card->ClickThis();
     if (!ui || !hero || cfg.isPause() || !cfg.isCanCtrlRole || cfg.isGameEnd || hero->isAtking) return;
     if (!cfg.list_curSelect.empty()) cfg.NoSelectGameTargetChange(nullptr, true);
     for (const Cell& cell : ChoosePath())
@@ -108,4 +118,29 @@ void BoardAutoPlayer::Update() {
     const bool skip = cfg.list_curSelect.empty();
     ui->Btn_yesStepClick();
     if (skip) ui->Btn_yesSkinAtkClick();  // no path: the skip question, answered yes
+}
+
+bool BoardAutoPlayer::ReadTutorial() {
+    GameTeachUICtrl* spot = GameTeachUICtrl::GetInstance();
+    UI_Teach* dialogue = UI_Teach::Instance();
+    if (!spot && !dialogue) {
+        readingFor_ = 0;
+        return false;
+    }
+    constexpr float kReadTime = 1.5f;
+    readingFor_ += Time::deltaTime;
+    if (readingFor_ < kReadTime) return true;
+    readingFor_ = 0;
+    if (spot) {
+        // The spotlight's tap: its step goes on.
+        auto next = std::exchange(spot->teachCallBack, nullptr);
+        spot->RecoverThis();
+        if (next) next();
+    } else if (GameObject* lifted = dialogue->LiftedObject(); lifted && dialogue->lockBt) {
+        if (auto* button = lifted->GetComponent<Button>()) button->onClick.Invoke();
+        dialogue->BtCallback();
+    } else {
+        dialogue->SelfCallback();
+    }
+    return true;
 }

@@ -18,4 +18,9 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    // Reads a tutorial in the way as a player would, after a moment: true while one is shown.
+    bool ReadTutorial();
+    float readingFor_ = 0;
 };

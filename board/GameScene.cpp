@@ -13,6 +13,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "core/ui/UIMgr.h"
 #include "level/GameUICtrl.h"
+#include "level/LevelComponents.h"
 #include "objects/Obj_fragment.h"
 #include "objects/Obj_sw_tx.h"
 #include "objects/Obs_boss.h"
@@ -73,7 +74,7 @@ void GameScene::RegisterComponents() {
     ComponentRegistry::Register<Obj_fragment>("Obj_fragment");
     ComponentRegistry::Register<Obj_sw_tx>("Obj_sw_tx");
     ComponentRegistry::Register<Obs_gemStone>("Obs_gemStone");
-    GameUICtrl::RegisterComponents();
+    LevelComponents::Registered();
     Obj_fragment::ProvideDebrisTemplates();
     Pool::fragmentStart = [](GameObject* _obj, const Vector3& _pointA, const Vector3& _pointB, bool _isHaveGX) {
         if (auto* fragment = _obj->GetComponent<Obj_fragment>()) fragment->InitState(_pointA, _pointB, _isHaveGX);

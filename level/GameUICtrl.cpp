@@ -16,16 +16,11 @@
 #include "core/ui/UIMgr.h"
 #include "engine/render2d/Atlas.h"
 #include "engine/render2d/Camera.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
-#include "level/GameGetPropAni.h"
 #include "level/GameSceneTeachHand.h"
-#include "level/GameTaskStateAni.h"
-#include "level/GameUsePassiveEquipIconAni.h"
 #include "level/LevelStart_jxTipsCtrl.h"
 #include "level/UIPart_GamePropTY.h"
-#include "menus/MenuComponents.h"
 #include "objects/Obs_boss.h"
 
 namespace {
@@ -60,20 +55,6 @@ void SetSpriteNative(E& e, const std::string& sprite, float fitHeight = 0) {
 
 const Cof_Level* LevelRow(int _level) { return Ostframework::ConfigLoadMgr::cof_LevelManager.GetData(_level); }
 }  // namespace
-
-void GameUICtrl::RegisterComponents() {
-    static const bool registered = [] {
-        ComponentRegistry::Register<GameUICtrl>("GameUICtrl");
-        ComponentRegistry::Register<LevelStart_jxTipsCtrl>("LevelStart_jxTipsCtrl");
-        ComponentRegistry::Register<UIPart_GamePropTY>("UIPart_GamePropTY");
-        ComponentRegistry::Register<GameTaskStateAni>("GameTaskStateAni");
-        ComponentRegistry::Register<GameUsePassiveEquipIconAni>("GameUsePassiveEquipIconAni");
-        ComponentRegistry::Register<GameGetPropAni>("GameGetPropAni");
-        MenuComponents::Registered();
-        return true;
-    }();
-    (void)registered;
-}
 
 void GameUICtrl::LoadProperties(const nlohmann::json& props, TemplateContext& ctx) {
     Component::LoadProperties(props, ctx);

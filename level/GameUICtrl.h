@@ -31,9 +31,7 @@ class GameSceneTeachHand;
 // counters) and GameUICtrlTeach.cpp (the in-level tutorial steps).
 class GameUICtrl : public UIManage, public DiruRori::UIBase {
 public:
-    // The screen's template and the component types its templates carry.
     static constexpr const char* kPanelPath = "UIPrefabs/Panel_Game";
-    static void RegisterComponents();
 
     // --- widgets, bound by name when the panel is made -------------------------------------------
     E LevelModeUI, ima_sn_z_bg, Ima_state_ptTj, Ima_state_box, Ima_state_vrndz, text_curSuccessNumber, ima_snIcon;

@@ -136,6 +136,7 @@ TEST_P(PackagedLevelTest, PlaysThroughItsTurnsAndSavesAsAPlayedLevel) {
     }
     EXPECT_GE(turns, 3);
     ASSERT_TRUE(RunUntil([&] { return ResultShown(); }, 30));
+    Step(3);  // the result screen commits before its first frame
     auto stored = StoredAccount();
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->levelDats.contains(level.level), cfg.isGameSuccess);

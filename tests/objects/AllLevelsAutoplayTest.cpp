@@ -80,7 +80,7 @@ TEST_P(AllLevelsAutoplayTest, PlaysToItsEndWithEveryEliteActing) {
     bool settling = false;
     float sinceTurnStart = 0;
     constexpr float kTurnLimit = 60;  // game seconds from one player turn to the next
-    while (!Ui()->IsGameEndShown()) {
+    while (!ResultShown()) {
         Step();
         sinceTurnStart += 1.0f / 60.0f;
         ASSERT_LT(sinceTurnStart, kTurnLimit) << "level " << level << ": turn " << turnsStarted << " stalled";

@@ -62,6 +62,6 @@ protected:
         Release();
         if (cfg.list_curSelect.size() != _cells.size()) return false;
         Ui()->Btn_yesStepClick();
-        return RunUntil([&] { return PlayerMayAct() || Ui()->IsGameEndShown(); }, seconds);
+        return RunUntil([&] { return PlayerMayAct() || ResultShown(); }, seconds);
     }
 };

@@ -61,10 +61,10 @@ TEST_P(BossLevelTest, TheBuiltInPlayerBeatsTheBossAndLeavesThroughTheDoor) {
     EXPECT_EQ(boss->mapType, 6000 + level / 10);
     bool snapped = false;
     int turns = 0;
-    while (!Ui()->IsGameEndShown() && turns < 60) {
+    while (!ResultShown() && turns < 60) {
         // The player acts on this frame; the turn must settle again within 40 s.
         Step();
-        ASSERT_TRUE(RunUntil([&] { return PlayerMayAct() || Ui()->IsGameEndShown(); }, 40)) << "turn " << turns;
+        ASSERT_TRUE(RunUntil([&] { return PlayerMayAct() || ResultShown(); }, 40)) << "turn " << turns;
         ++turns;
         if (!snapped && boss->hp < boss->pt_hp && !boss->IsDead()) {
             Step(30);
@@ -74,7 +74,7 @@ TEST_P(BossLevelTest, TheBuiltInPlayerBeatsTheBossAndLeavesThroughTheDoor) {
             snapped = true;
         }
     }
-    ASSERT_TRUE(Ui()->IsGameEndShown());
+    ASSERT_TRUE(ResultShown());
     EXPECT_TRUE(cfg.isGameSuccess) << "lost after " << turns << " turns, boss at " << boss->hp;
     EXPECT_TRUE(boss->IsDead());
     EXPECT_EQ(cfg.baseRole->high, 0);

@@ -40,7 +40,7 @@ TEST_F(BossTest, HitPointDigitsShowUpToThreeDecimalDigits) {
     }
     Boss()->hp = 12;
     Boss()->ShowHp();
-    EXPECT_EQ(Ui()->GoalText(), "Boss 12");
+    EXPECT_EQ(Ui()->text_curSuccessNumber.eText()->text(), "12");
 }
 
 TEST_F(BossTest, SetUpReadsTheLevelsHitPointsAndMakesAClosedDoorOffTheBoard) {
@@ -130,7 +130,7 @@ TEST_P(BossDeathTest, DeathOpensTheDoorAndTheHeroWinsThroughIt) {
     ASSERT_EQ(cfg.baseRole->high, 1);
     ASSERT_EQ(cfg.baseRole->wide, 2);
     ASSERT_TRUE(LinkAndAttack({{0, 3}}, 40));
-    ASSERT_TRUE(RunUntil([&] { return Ui()->IsGameEndShown(); }, 20));
+    ASSERT_TRUE(RunUntil([&] { return ResultShown(); }, 20));
     EXPECT_TRUE(cfg.isGameSuccess);
     EXPECT_EQ(cfg.baseRole->high, 0);
 }
