@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "level/GameEndUICtrl.h"
 #include "level/GameTeachUICtrl.h"
+#include "level/LevelStart_jxTipsCtrl.h"
 #include "level/UI_Teach.h"
 #include "objects/Obs_box.h"
 #include "tests/level/StoredAccount.h"
@@ -237,7 +238,7 @@ namespace {
 TEST_F(LevelTeachTest, LevelTwoFramesTheBoxWithAMarkerAndPutsTheSpeakerAwayFromTheLinkedCell) {
     StartLevelDirectly(2, false);
     Step();
-    ASSERT_TRUE(RunUntil([&] { return Spot() != nullptr; }, 8));
+    ASSERT_TRUE(RunUntil([&] { return Spot() != nullptr; }, 15));  // after the curtain and the banner
     EXPECT_FLOAT_EQ(Ui()->curGameTeachID, 6);
     GameObject* box = cfg.MapObjectAt(3, 0);
     ASSERT_NE(box, nullptr);
@@ -266,7 +267,11 @@ TEST_F(LevelTeachTest, LevelFourExplainsTheShieldOnlyWhenItIsOnTheBar) {
         LocalSaveMgr::accountDat->equipmentUseList = {0, onBar ? 2044 : 0, 0, 0, 0};
         StartLevelDirectly(4, false);
         Step();
-        ASSERT_TRUE(RunUntil([&] { return Overlay() != nullptr || Ui()->curGameTeachID != 0 || PlayerMayAct(); }, 8));
+        // Level 4's hint card comes first; tapped away, play starts.
+        ASSERT_TRUE(RunUntil([&] {
+            if (LevelStart_jxTipsCtrl* card = Ui()->ima_levelStart_jxTips.Get(); card && card->isCanClose) card->ClickThis();
+            return Overlay() != nullptr || Ui()->curGameTeachID != 0 || PlayerMayAct();
+        }, 15));
         if (onBar) {
             ASSERT_NE(Overlay(), nullptr);
             EXPECT_FLOAT_EQ(Ui()->curGameTeachID, 9);

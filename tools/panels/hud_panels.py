@@ -80,9 +80,11 @@ def button():
 
 
 def label(name, value, size, anchor=(0.5, 0.5), at=(0, 0), box=(300, 80), color=WHITE, align="MiddleCenter",
-          rich=False, extra=(), active=True):
-    return node(name, rect(anchor, at, box), [text(value, size, color, align, rich), outline()] + list(extra),
-                active=active)
+          rich=False, extra=(), active=True, wrap=False):
+    t = text(value, size, color, align, rich)
+    if wrap:
+        t["horizontalOverflow"] = "Wrap"
+    return node(name, rect(anchor, at, box), [t, outline()] + list(extra), active=active)
 
 
 # --- the level screen ----------------------------------------------------------------------------
@@ -90,15 +92,16 @@ def label(name, value, size, anchor=(0.5, 0.5), at=(0, 0), box=(300, 80), color=
 
 def goal_box():
     states = [
-        node(n, rect(at=(x, 0), size=(78, 78)), [image(s, preserve=True)], active=False)
+        node(n, rect(at=(x, 0), size=(64, 64)), [image(s, preserve=True)], active=False)
         for n, s, x in (("Ima_state_ptTj", "ui_icon_2_2", -100), ("Ima_state_box", "ui_icon_3_2", 0),
                         ("Ima_state_vrndz", "ui_icon_4_2", 100))
     ]
-    counter = node("ima_snBg", rect(at=(0, 92), size=(330, 104)), [image("panel_dark", "#10182BE6", sliced=True)], [
-        node("ima_snIcon", rect(anchor=(0, 0.5), at=(62, 0), size=(100, 100)), [image("target_enemy", preserve=True)]),
-        label("text_curSuccessNumber", "0/0", 60, anchor=(0, 0.5), at=(205, 0), box=(210, 90)),
+    counter = node("ima_snBg", rect(at=(0, 72), size=(330, 90)), [image("panel_dark", "#10182BE6", sliced=True)], [
+        node("ima_snIcon", rect(anchor=(0, 0.5), at=(62, 0), size=(100, 100), scale=[0.8, 0.8, 1]),
+             [image("target_enemy", preserve=True)]),
+        label("text_curSuccessNumber", "0/0", 56, anchor=(0, 0.5), at=(205, 0), box=(210, 86)),
     ])
-    return node("ima_sn_z_bg", rect(anchor=(0.5, 1), at=(0, -270), size=(380, 250), pivot=(0.5, 0.35)),
+    return node("ima_sn_z_bg", rect(anchor=(0.5, 1), at=(0, -216), size=(380, 165), pivot=(0.5, 0.25)),
                 [image("panel_dark", "#1B2A4AE0", sliced=True)], [counter] + states)
 
 
@@ -118,7 +121,7 @@ def start_banner():
 def special_task():
     desc = node("ima_spTaskBg", rect(at=(-347.9, 0), size=(300, 150)),
                 [image("panel_dark", "#1B2A4AE6", sliced=True)], [
-        label("text_spTaskDesc", "", 26, at=(0, 30), box=(280, 80), rich=True),
+        label("text_spTaskDesc", "", 26, at=(0, 30), box=(280, 80), rich=True, wrap=True),
         node("ima_spTaskSuccess", rect(at=(-70, -40), size=(64, 64)), [image("target_gem", preserve=True)]),
         label("text_spTaskNum", "", 36, at=(40, -40), box=(160, 50), color=GOLD),
     ])
@@ -149,7 +152,7 @@ def letter_banner():
 
 def level_mode_ui():
     return node("LevelModeUI", rect(stretch=True), children=[
-        label("text_lt_level", "", 44, anchor=(0.5, 1), at=(0, -58), box=(520, 70)),
+        label("text_lt_level", "", 36, anchor=(0.5, 1), at=(0, -36), box=(520, 50)),
         goal_box(),
         start_banner(),
         special_task(),
