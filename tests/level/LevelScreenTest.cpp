@@ -50,7 +50,7 @@ protected:
                   ("herolink_level_screen_" + std::to_string(::getpid()) + "_" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir);
-        Application::SetPersistentDataPath(dataDir.string());
+        UseDataFolder(dataDir.string());
         KeyValueStore::CloseDefault();
         LocalSaveMgr::Reset();
         ReadConfigs::GetInstance().Init();  // the words, goods and equipment the screen shows

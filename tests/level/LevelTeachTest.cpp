@@ -304,7 +304,7 @@ namespace {
 TEST_F(LevelTeachTest, LevelThreeShowsTheKeyBoxThenTheKeysMonsterAndExplainsTheKeyEachTimeItOpensTheBox) {
     StartLevelDirectly(3, false);
     Step();
-    ASSERT_TRUE(RunUntil([&] { return Spot() != nullptr; }, 8));
+    ASSERT_TRUE(RunUntil([&] { return Spot() != nullptr; }, 15));  // after the curtain and the banner
     EXPECT_FLOAT_EQ(Ui()->curGameTeachID, 8);
     ASSERT_TRUE(cfg.obs_keyBox);
     EXPECT_EQ(Spot()->cur_desc, WordStork::GetWord(8056));
@@ -337,7 +337,11 @@ namespace {
 TEST_F(LevelTeachTest, LevelEightFramesTheChampionAndExplainsItsGoalOnceWhenItFalls) {
     StartLevelDirectly(8, false);
     Step();
-    ASSERT_TRUE(RunUntil([&] { return PlayerMayAct(); }, 8));
+    // Level 8's hint card comes first; tapped away, play starts.
+    ASSERT_TRUE(RunUntil([&] {
+        if (LevelStart_jxTipsCtrl* card = Ui()->ima_levelStart_jxTips.Get(); card && card->isCanClose) card->ClickThis();
+        return PlayerMayAct();
+    }, 15));
     ASSERT_TRUE(cfg.first_vrndz);
     Ui()->StartShowTeach(10);
     ASSERT_NE(Spot(), nullptr);
