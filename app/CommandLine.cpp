@@ -18,9 +18,20 @@ bool ToInteger(const std::string& s, long long& out) {
 const char* CommandLine::Usage() {
     return "usage: herolink [--headless] [--data DIR] [--seed N] [--level ID] [--autoplay] [--screen NAME]\n"
            "                [--seconds S | --frames N] [--snapshot PATH] [--server-list URL] [--log] [--sample]\n"
-           "  --screen NAME  opens one screen with the local account: a panel module (UIGame, UIGameEnd, ...)\n"
-           "                 or a panel template (Panel_Game, UIPrefabs/UI_Tips, ...); UIGame plays --level\n"
-           "                 ID or level 1\n";
+           "  --headless       no window: an exact 60 Hz step (3 s unless --seconds or --frames)\n"
+           "  --data DIR       the folder of the saves and settings (default $XDG_DATA_HOME/herolink)\n"
+           "  --seed N         fixes every random source\n"
+           "  --level ID       plays that level at once with the local account\n"
+           "  --autoplay       the built-in player links and attacks each turn\n"
+           "  --screen NAME    opens one screen with the local account: a panel module (UIGame, UIGameEnd, ...)\n"
+           "                   or a panel template (Panel_Game, UIPrefabs/UI_Tips, ...); UIGame plays --level\n"
+           "                   ID or level 1\n"
+           "  --seconds S      stops after S seconds; --frames N after N frames (exit status 0)\n"
+           "  --snapshot PATH  writes the last frame as a PNG when it stops\n"
+           "  --server-list URL  the file server's base address (http://HOST:PORT), from which\n"
+           "                   Android/ServerList.txt and Android/announcement.txt are fetched\n"
+           "  --log            keeps logging on\n"
+           "  --sample         the engine's sample scenes\n";
 }
 
 bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {

@@ -9,6 +9,7 @@
 #include "core/AudioMgr.h"
 #include "level/LevelComponents.h"
 #include "core/ConstData.h"
+#include "core/FirstScene.h"
 #include "core/ReadConfigs.h"
 #include "core/LoginChannel.h"
 #include "engine/prefs/KeyValueStore.h"
@@ -110,6 +111,7 @@ void OpenLocalAccount() {
 
 void StartLevelDirectly(int _level, bool _autoplay) {
     ConnectGameServices();
+    FirstScene::CreateServices();
     OpenLocalAccount();
     Audio();
     LevelLauncher::Start(_level, _autoplay);

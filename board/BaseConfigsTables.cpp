@@ -1,7 +1,8 @@
-// Everything the run state needs of the application core: the level row, the prop rows, the level
-// fee on the save and the board's sounds, all read through BoardContent.
+// Everything the run state needs of the application core: the level row, the prop rows and the
+// level fee on the save, read through BoardContent, and the board's sounds, played by AudioMgr.
 #include "board/BaseConfigs.h"
 #include "board/BoardContent.h"
+#include "core/AudioMgr.h"
 #include "core/Pool.h"
 
 namespace {
@@ -36,7 +37,7 @@ void BaseConfigs::ChargeLevelFee() {
 }
 
 void BaseConfigs::PlaySound(const std::string& _name) {
-    if (const auto& hook = BoardContent::Get().playSound) hook(_name);
+    if (AudioMgr* audio = AudioMgr::Instance()) audio->Play(_name);
 }
 
 GameObject* BaseConfigs::PlayEffect(const std::string& _name, const Vector3& _pos) {

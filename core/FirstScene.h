@@ -2,12 +2,19 @@
 
 class Scene;
 
+class GameObject;
+
 // The first scene, "UIScene": the application object with the version and the server clock's
-// tick, and the panel manager. The timers and the pause-aware clock are made on first use.
+// tick, the panel manager, and the global services (sound, the rewarded video, analytics, the
+// social service and the device bridge). The timers and the pause-aware clock are made on first use.
 class FirstScene {
 public:
     static constexpr const char* kName = "UIScene";
     static void Build(Scene& scene);
+    // The services' object, kept across scene loads: AudioMgr, AdsMgr, IronSourceMgr,
+    // TalkingDataMgr, FaceBookMgr and JavaTools. A level started directly makes it too. Makes
+    // nothing when the sound manager already exists.
+    static GameObject* CreateServices();
     // Registers the builder with the scene manager under kName.
     static void Register();
 };

@@ -93,8 +93,9 @@ std::string LocalSaveMgr::DeviceIdentity() {
     return Application::deviceUniqueIdentifier() + "_" + Application::deviceName();
 }
 
-void LocalSaveMgr::SetServerDat(const std::string& p_accountId, const std::string& p_text) {
+bool LocalSaveMgr::SetServerDat(const std::string& p_accountId, const std::string& p_text) {
     std::optional<AccountSave> server = ReadServerCopy(p_text);
+    std::optional<AccountSave> before = std::move(accountDat);
     accountDat = ReadDeviceCopy(AccountKey(p_accountId));
     std::string identity = DeviceIdentity();
     bool takeServer = server && (server->updateLocalData || !accountDat || server->deviceId != identity);
@@ -104,12 +105,14 @@ void LocalSaveMgr::SetServerDat(const std::string& p_accountId, const std::strin
         accountDat->updateLocalData = false;
         accountDat->deviceId = identity;
     } else if (!accountDat) {
-        // Neither copy is usable: the account starts over rather than refusing the login.
-        Log::Error("no readable copy of the account; it starts from a new record");
-        accountDat.emplace(true);
-        accountDat->deviceId = identity;
+        // Neither copy is usable. A new record here would be saved over the player's copy on the
+        // server at the first Save, so the login is refused instead.
+        Log::Error("no readable copy of the account; the login is refused");
+        accountDat = std::move(before);
+        return false;
     }
     CheckData();
+    return true;
 }
 
 void LocalSaveMgr::CheckData() {

@@ -6,6 +6,7 @@
 #include "core/LocalSaveMgr.h"
 #include "core/TalkingDataMgr.h"
 #include "core/ui/UIMgr.h"
+#include "core/ui/UI_Prompt.h"
 #include "engine/log/Log.h"
 #include "net/AccountMessages.h"
 #include "net/NetworkInfoMgr.h"
@@ -24,6 +25,7 @@ constexpr const char* kHubPanel = "UIPrefabs/UI_Main";
 constexpr const char* kComicPanel = "UIPrefabs/UI_Cartoon";
 // The mark in finishedTeach of an account that has seen the intro comic.
 constexpr int kComicSeen = -1;
+constexpr const char* kUnreadableSaveText = "The saved game cannot be read. Nothing was changed; please try again later.";
 
 void ShowLoadTag() {
     if (UIMgr* ui = UIMgr::Instance()) ui->ShowLoadTag();
@@ -157,7 +159,12 @@ void LoginMgr::LoginCallback(const ResPlayerBaseInfoMessage& p_msg) {
     LocalSaveMgr::globalDat.lastLoginChannel = _sentChannel;
     LocalSaveMgr::LoginAccountAdd(_last_accountID, _last_accountPassword);
     TalkingDataMgr::Login();
-    LocalSaveMgr::SetServerDat(_last_accountID, p_msg.PlayerInfo);
+    if (!LocalSaveMgr::SetServerDat(_last_accountID, p_msg.PlayerInfo)) {
+        // Neither the server's copy nor one on this device can be read: no account is loaded,
+        // so nothing is saved over the server's copy, and the login panel stays.
+        if (UIMgr::Instance()) UI_Prompt::Create(kUnreadableSaveText);
+        return;
+    }
     UIMgr* ui = UIMgr::Instance();
     if (!ui) return;
     ui->UIDestroy();

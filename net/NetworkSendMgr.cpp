@@ -209,14 +209,22 @@ void NetworkSendMgr::OnNetDroped(bool hasFailedToSendMessage) {
     Disconnect();
     if (_isHandlingNetDrop) return;
     _isHandlingNetDrop = true;
-    if (!IsInvoking("ReconnectImpl")) {
+    if (!_reconnectPending) {
         float delay = std::max(_lastReconnectTime + RECONNECT_RETRY_DELAY - Now(), 0.0f);
         ++_reconnectCount;
-        INVOKE(ReconnectImpl, delay);
+        _reconnectPending = true;
+        StartCoroutine(ReconnectAfter(delay));
         Log::Info(Str("Net droped (queued messages: ", hasFailedToSendMessage, "), reconnect in ", delay, " s at ",
                       Now()));
     }
     _isHandlingNetDrop = false;
+}
+
+// The wait runs on real time: a paused game (time scale 0) still reconnects.
+Routine NetworkSendMgr::ReconnectAfter(float delay) {
+    co_await WaitForSecondsRealtime{delay};  // at the earliest next frame, as a delayed call would
+    _reconnectPending = false;
+    ReconnectImpl();
 }
 
 void NetworkSendMgr::ReconnectImpl() {

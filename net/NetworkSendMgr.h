@@ -61,6 +61,7 @@ protected:
 private:
     Routine StartRoutine();
     void ReconnectImpl();
+    Routine ReconnectAfter(float delay);
     void ReGameStart();
     void ReLoginCallback(const NetworkFrame::ResPlayerBaseInfoMessage& p_msg);
     void FinishReconnect();
@@ -68,6 +69,8 @@ private:
 
     int _reconnectCount = 0;
     float _lastReconnectTime = 0.0f;
+    // A reconnect attempt is scheduled and has not started yet.
+    bool _reconnectPending = false;
     bool _isReconnectAutoLogin = false;
     bool _isHandlingNetDrop = false;
     LoginState _state = LoginState::None;

@@ -8,9 +8,16 @@
 
 #include "app/GameWiring.h"
 #include "board/PathArrowCtrl.h"
+#include "core/AdsMgr.h"
+#include "core/AudioMgr.h"
 #include "core/ConstData.h"
+#include "core/FaceBookMgr.h"
+#include "core/IronSourceMgr.h"
+#include "core/JavaTools.h"
 #include "core/LocalSaveMgr.h"
 #include "core/NetworkFrame/SingletonStates.h"
+#include "core/TalkingDataMgr.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/KeyValueStore.h"
 #include "level/GameTeachUICtrl.h"
@@ -96,6 +103,23 @@ protected:
         }
     }
 };
+
+// A level started directly has the global services of the first scene, and plays its music.
+TEST_P(PackagedLevelTest, ALevelStartedDirectlyHoldsTheServicesAndPlaysItsMusic) {
+    StartLevelDirectly(GetParam().level, false);
+    Step();
+    Step();
+    EXPECT_NE(AdsMgr::Instance(), nullptr);
+    EXPECT_NE(IronSourceMgr::Instance(), nullptr);
+    EXPECT_NE(TalkingDataMgr::Instance(), nullptr);
+    EXPECT_NE(FaceBookMgr::Instance(), nullptr);
+    EXPECT_NE(JavaTools::Instance(), nullptr);
+    AudioMgr* audio = AudioMgr::Instance();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_NE(audio->_mSource->clip, nullptr);
+    EXPECT_EQ(audio->_mSource->clip->name, cfg.isLevelHaveBoss ? "BossBgm" : "bgm_5");
+    EXPECT_TRUE(audio->_mSource->isPlaying());
+}
 
 TEST_P(PackagedLevelTest, PlaysThroughItsTurnsAndSavesAsAPlayedLevel) {
     const PackagedLevel level = GetParam();

@@ -3,8 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "core/AdsMgr.h"
+#include "core/AudioMgr.h"
+#include "core/FaceBookMgr.h"
 #include "core/FirstScene.h"
 #include "core/Global.h"
+#include "core/IronSourceMgr.h"
+#include "core/JavaTools.h"
+#include "core/TalkingDataMgr.h"
 #include "core/VersionCtrl.h"
 #include "core/ui/UIMgr.h"
 #include "core/ui/UI_AlertWindow.h"
@@ -56,6 +62,22 @@ protected:
         Input::FeedKey(KeyCode::Escape, false);
     }
 };
+
+TEST_F(StartupTest, TheFirstSceneHoldsEveryGlobalManagerAndKeepsThemAcrossSceneLoads) {
+    Boot();
+    auto all = [] {
+        return Global::Instance() && UIMgr::Instance() && VersionCtrl::Instance() && AudioMgr::Instance() &&
+               AdsMgr::Instance() && IronSourceMgr::Instance() && TalkingDataMgr::Instance() &&
+               FaceBookMgr::Instance() && JavaTools::Instance();
+    };
+    EXPECT_TRUE(all());
+    SceneManager::RegisterScene("GameScene", [](Scene&) {});
+    SceneManager::LoadScene("GameScene");
+    Engine::Flush();
+    Step();
+    EXPECT_TRUE(all());
+    EXPECT_EQ(FirstScene::CreateServices(), AudioMgr::Instance()->gameObject());  // made once
+}
 
 TEST_F(StartupTest, StartUpLoadsEverythingAndOpensTheLogoOnceTheServerTimeIsKnown) {
     Boot();

@@ -80,11 +80,26 @@ TEST_F(SaveMgrTest, ServerCopyThatDoesNotDecodeOrIsTooLargeKeepsTheDeviceCopy) {
         ASSERT_TRUE(LocalSaveMgr::accountDat);
         EXPECT_EQ(LocalSaveMgr::GetGoodsCount(ConstData::coinId), 100);
     }
-    // With no device copy either, the account starts from a new record.
-    KeyValueStore::Default().DeleteAll();
-    LocalSaveMgr::SetServerDat("p1", "garbage");
+}
+
+// With no device copy either, the login is refused: no account is loaded, and no Save can reach
+// the server's copy.
+TEST_F(SaveMgrTest, ServerCopyThatDoesNotDecodeWithNoDeviceCopyRefusesTheLoginAndSendsNoSave) {
+    int sent = 0;
+    LocalSaveMgr::savePlayerData = [&](const std::string&) { ++sent; };
+    LogIn();
+    LocalSaveMgr::accountDat.reset();
+    EXPECT_FALSE(LocalSaveMgr::SetServerDat("p1", "garbage"));
+    EXPECT_FALSE(LocalSaveMgr::accountDat);
+    EXPECT_FALSE(LocalSaveMgr::Save());
+    EXPECT_EQ(sent, 0);
+    EXPECT_FALSE(KeyValueStore::Default().TryGetString(LocalSaveMgr::AccountKey("p1")));
+    // A reconnect that meets the same keeps the account in play.
+    LocalSaveMgr::accountDat.emplace(true);
+    LocalSaveMgr::SetGoodsCount(ConstData::coinId, 7);
+    EXPECT_FALSE(LocalSaveMgr::SetServerDat("p1", "garbage"));
     ASSERT_TRUE(LocalSaveMgr::accountDat);
-    EXPECT_EQ(LocalSaveMgr::GetGoodsCount(ConstData::gameTicketId), 30);
+    EXPECT_EQ(LocalSaveMgr::GetGoodsCount(ConstData::coinId), 7);
 }
 
 TEST_F(SaveMgrTest, AccountKeysNeverReachReservedEntries) {

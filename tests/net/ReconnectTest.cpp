@@ -65,6 +65,27 @@ TEST_F(ReconnectTest, AttemptsAtLeastTwoSecondsApart) {
     EXPECT_LT(second - first, NetworkSendMgr::RECONNECT_RETRY_DELAY + 0.3);
 }
 
+// With the game paused (time scale 0) the reconnect still comes: its wait runs on real time.
+TEST_F(ReconnectTest, APausedGameReconnects) {
+    ConnectFromList();
+    int accepts = peer.Accepts();
+    DropLink();
+    Step(2);  // the first attempt starts at once
+    AwaitAttempt();
+    AwaitLink(accepts);
+    struct Paused {
+        Paused() { Time::timeScale = 0.0f; }
+        ~Paused() { Time::timeScale = 1.0f; }
+    } paused;
+    accepts = peer.Accepts();
+    DropLink();
+    Step(2);
+    EXPECT_EQ(send->ReconnectCount(), 1);
+    AwaitAttempt();  // the retry delay after the first, on real time
+    AwaitLink(accepts);
+    EXPECT_FALSE(send->IsReconnecting());
+}
+
 // A fresh connection (no reconnect running) drops what the hub kept for a resend.
 TEST_F(ReconnectTest, FreshConnectDropsTheQueue) {
     hub->AddFailedToSendMessage(std::make_shared<ReqServerTimeMessage>());
