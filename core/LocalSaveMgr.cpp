@@ -104,12 +104,16 @@ bool LocalSaveMgr::SetServerDat(const std::string& p_accountId, const std::strin
         accountDat = std::move(server);
         accountDat->updateLocalData = false;
         accountDat->deviceId = identity;
-    } else if (!accountDat) {
+    } else if (!accountDat && !p_text.empty()) {
         // Neither copy is usable. A new record here would be saved over the player's copy on the
         // server at the first Save, so the login is refused instead.
         Log::Error("no readable copy of the account; the login is refused");
         accountDat = std::move(before);
         return false;
+    } else if (!accountDat) {
+        // The server holds no copy yet (a new account) and the device none: a new record.
+        accountDat.emplace(true);
+        accountDat->deviceId = identity;
     }
     CheckData();
     return true;

@@ -45,8 +45,9 @@ public:
     // "<device id>_<device name>".
     static std::string DeviceIdentity();
     // Takes the server's copy or keeps the device's; a server copy that does not decode (or is too
-    // large) is refused and the device's copy is used. Then CheckData. False when neither copy can
-    // be read: the login is refused, `accountDat` stays as it was (none at a login), and nothing
+    // large) is refused and the device's copy is used; with no copy anywhere (an empty server copy,
+    // none on the device) the account starts from a new record. Then CheckData. False when the
+    // server's copy cannot be read and the device has none: the login is refused, `accountDat` stays as it was (none at a login), and nothing
     // is written that could replace the server's copy.
     static bool SetServerDat(const std::string& p_accountId, const std::string& p_text);
     static void CheckData();
