@@ -1,8 +1,7 @@
-// Everything the run state needs of the application core: the level row, the prop rows and the
-// level fee on the save, read through BoardContent, and the board's sounds, played by AudioMgr.
+// Everything the run state needs of the application core: the level row, the prop rows, the level
+// fee on the save and the board's sounds, all read through BoardContent.
 #include "board/BaseConfigs.h"
 #include "board/BoardContent.h"
-#include "core/AudioMgr.h"
 #include "core/Pool.h"
 
 namespace {
@@ -37,7 +36,7 @@ void BaseConfigs::ChargeLevelFee() {
 }
 
 void BaseConfigs::PlaySound(const std::string& _name) {
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->Play(_name);
+    if (const auto& hook = BoardContent::Get().playSound) hook(_name);
 }
 
 GameObject* BaseConfigs::PlayEffect(const std::string& _name, const Vector3& _pos) {

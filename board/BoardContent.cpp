@@ -27,6 +27,7 @@ void BoardContent::Clear(int _savedHp) {
     getHeroHp = [this] { return localHeroHp; };
     removeHeroHp = [this](int n) { localHeroHp = std::max(0, localHeroHp - n); };
     addHeroHp = [this](int n) { localHeroHp += n; };
+    playSound = nullptr;
     chargeLevelFee = nullptr;
     levelEnd = nullptr;
 }

@@ -60,6 +60,7 @@ public:
     std::function<int()> getHeroHp;
     std::function<void(int)> removeHeroHp;
     std::function<void(int)> addHeroHp;
+    std::function<void(const std::string&)> playSound;
     // Takes the level's fee at the end of the first turn.
     std::function<void()> chargeLevelFee;
     // The end of a level run, as the result screen books it: the goals met (1-3, 4 for the special

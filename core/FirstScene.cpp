@@ -23,16 +23,27 @@ void FirstScene::Build(Scene&) {
     CreateServices();
 }
 
+namespace {
+template <typename T>
+void AddUnlessPresent(GameObject* services) {
+    if (!T::Instance() && FindObjectsOfType<T>().empty()) services->AddComponent<T>();
+}
+}  // namespace
+
 GameObject* FirstScene::CreateServices() {
-    if (AudioMgr* audio = AudioMgr::Instance()) return audio->gameObject();
-    GameObject* services = GameObject::Create("Services");
-    Object::DontDestroyOnLoad(services);
-    services->AddComponent<AudioMgr>();
-    services->AddComponent<AdsMgr>();
-    services->AddComponent<IronSourceMgr>();
-    services->AddComponent<TalkingDataMgr>();
-    services->AddComponent<FaceBookMgr>();
-    services->AddComponent<JavaTools>();
+    static Ref<GameObject> made;
+    GameObject* services = made.Get();
+    if (!services) {
+        services = GameObject::Create("Services");
+        Object::DontDestroyOnLoad(services);
+        made = services;
+    }
+    AddUnlessPresent<AudioMgr>(services);
+    AddUnlessPresent<AdsMgr>(services);
+    AddUnlessPresent<IronSourceMgr>(services);
+    AddUnlessPresent<TalkingDataMgr>(services);
+    AddUnlessPresent<FaceBookMgr>(services);
+    AddUnlessPresent<JavaTools>(services);
     return services;
 }
 

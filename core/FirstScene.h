@@ -12,8 +12,8 @@ public:
     static constexpr const char* kName = "UIScene";
     static void Build(Scene& scene);
     // The services' object, kept across scene loads: AudioMgr, AdsMgr, IronSourceMgr,
-    // TalkingDataMgr, FaceBookMgr and JavaTools. A level started directly makes it too. Makes
-    // nothing when the sound manager already exists.
+    // TalkingDataMgr, FaceBookMgr and JavaTools. A level started directly makes it too. Adds only
+    // the services not already present.
     static GameObject* CreateServices();
     // Registers the builder with the scene manager under kName.
     static void Register();

@@ -77,6 +77,7 @@ TEST_F(StartupTest, TheFirstSceneHoldsEveryGlobalManagerAndKeepsThemAcrossSceneL
     Step();
     EXPECT_TRUE(all());
     EXPECT_EQ(FirstScene::CreateServices(), AudioMgr::Instance()->gameObject());  // made once
+    EXPECT_EQ(FindObjectsOfType<AdsMgr>().size(), 1u);
 }
 
 TEST_F(StartupTest, StartUpLoadsEverythingAndOpensTheLogoOnceTheServerTimeIsKnown) {
