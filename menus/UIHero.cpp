@@ -9,6 +9,7 @@
 #include "core/WordStork.h"
 #include "core/ui/UIMgr.h"
 #include "menus/UIPartHero.h"
+#include "menus/UIPartHeroHp.h"
 #include "menus/UIPart_goods.h"
 #include "menus/UI_Store.h"
 
@@ -64,6 +65,7 @@ void UIHero::Start() {
 }
 
 void UIHero::Refresh() {
+    if (UIPartHeroHp* hp = heroHp.eUIPartHeroHp()) hp->Refresh();
     if (UIPart_goods* w = coin.eGoods()) w->Set(LocalSaveMgr::GetGoodsCount(ConstData::coinId));
     const Cof_Hero* hero = ConfigLoadMgr::heroConfigMgr.GetData(currentSelectHeroId);
     if (!hero) return;

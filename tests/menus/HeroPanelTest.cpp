@@ -6,6 +6,7 @@
 #include "engine/object/SceneManager.h"
 #include "menus/UIHero.h"
 #include "menus/UIPartHero.h"
+#include "menus/UIPartHeroHp.h"
 #include "menus/UI_Store.h"
 #include "tests/menus/MenuFixture.h"
 
@@ -55,6 +56,19 @@ TEST_F(HeroPanelTest, TheHallOpensOnTheHeroInUse) {
     EXPECT_FALSE(nova->objLock->activeSelf());
     EXPECT_FALSE(rook->chooseObj->activeSelf());
     EXPECT_TRUE(rook->objLock->activeSelf());
+    // The pips of the hero in use: one a point of its maximum, filled up to the saved points.
+    LocalSaveMgr::RemoveHeroHp(3, -1);
+    hall->Refresh();
+    UIPartHeroHp* pips = hall->heroHp.eUIPartHeroHp();
+    ASSERT_NE(pips, nullptr);
+    int shown = 0, filled = 0;
+    for (size_t i = 0; i < pips->hpsObj.size(); ++i) {
+        shown += pips->hpsObj[i]->activeSelf() ? 1 : 0;
+        filled += pips->hps[i]->enabled() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 8);  // Nova's 8 hit points
+    EXPECT_EQ(filled, 5);
+    Step(2);
     Snapshot("hero_hall");
 }
 

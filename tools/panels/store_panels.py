@@ -241,6 +241,17 @@ def hero_entry(index):
     ])
 
 
+def hit_points(pips=14):
+    """The hit-point pips of the hero in use: one heart a point, filled up to the saved points."""
+    hearts = [node(f"hp_{i}", rect((40, 40)), image("icon_heart", "#FFFFFF40", preserveAspect=True), children=[
+        node("fill", rect(stretch=True), image("icon_heart", preserveAspect=True))]) for i in range(pips)]
+    layout = node("layout", rect(stretch=True),
+                  component("HorizontalLayoutGroup", spacing=2, childAlignment="MiddleLeft", childControlWidth=False,
+                            childControlHeight=False, childForceExpandWidth=False, childForceExpandHeight=False),
+                  children=hearts)
+    return node("heroHp", rect((440, 60), (262, -350)), component("UIPartHeroHp"), children=[layout], bind="E")
+
+
 def hero_hall():
     stars = [node(f"Image_star{i + 1}", rect((70, 70), ((i - 2) * 78, 0)), image("icon_star")) for i in range(5)]
     heroes = node("Scroll View", rect((1040, 400), (0, 170), anchor=BOTTOM), children=[
@@ -259,7 +270,7 @@ def hero_hall():
             node("skill_icon", rect((100, 100), (-148, 50)), image("skill_5"), bind="E"),
             label("skillName", "", rect((280, 60), (80, 50)), 40, GOLD, align="MiddleLeft", bind="E"),
             node("skillIntro", rect((400, 130), (0, -50)), text("", 30, "#FFFFFF", align="UpperLeft"), bind="E")]),
-        node("heroHp", rect((440, 60), (270, -350)), bind="E"),
+        hit_points(),
     ])
     buttons = node("actions", rect((1000, 140), (0, 640), anchor=BOTTOM), children=[
         node("use", rect((420, 130)), image("button", sliced=True, raycast=True), component("Button"), children=[
