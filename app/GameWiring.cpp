@@ -27,6 +27,7 @@
 #include "net/ServerMgr.h"
 #include "net/SaveMessages.h"
 #include "net/TamberNetWork.h"
+#include "pvp/PvpComponents.h"
 
 namespace {
 // A won level that plays a random layer gets a new one for its next run.
@@ -127,6 +128,7 @@ void BuildMenuObjects() {
 void ConnectGameServices() {
     MenuComponents::Registered();
     LevelComponents::Registered();
+    PvpComponents::Registered();
     ServerMgr::isTestServer = NetSettings::Get().testServer;
     ConnectBoardServices();
     UI_Store::ConnectStoreJump();
