@@ -115,13 +115,21 @@ void BaseRole::SpineAniCallBack(const std::string& _completed) {
         if (_completed == strike + "_1") return PlayAnimation(strike + "_2", false, false);
         if (_completed == strike + "_3") return ResetAniToDaiji(false);
     }
-    if (_completed == "daoju_jian_1") PlayAnimation("daoju_jian_2", true, false);
-    else if (_completed == "daoju_jian_3") ResetAniToDaiji(false);
-    else if (_completed == "daoju_dun_1") PlayAnimation("daoju_dun_2", true, false);
-    else if (_completed == "daoju_dun_3" && !Configs().list_curSelect.empty())
-        PlayAnimation(BaseConfigs::Ani_gongjizhunbei, true, false);
-    else if (_completed == "daoju_dun_3") ResetAniToDaiji(false);
-    else if (_completed == BaseConfigs::Ani_beigongji || _completed == BaseConfigs::Ani_jinruhuamian)
+    // Equipment poses: a draw pose goes on to its hold pose; a put-away pose back to idle, or to
+    // the attack stance while a path is linked.
+    static const std::pair<const char*, const char*> kHolds[] = {{"daoju_jian_1", "daoju_jian_2"},
+                                                                {"daoju_dun_1", "daoju_dun_2"},
+                                                                {"daoju_qiang_1", "daoju_qiang_2"},
+                                                                {"daoju_tanhuang_1", "daoju_tanhuang_2"},
+                                                                {"daoju_zhanshi_1", "daoju_zhanshi_2"}};
+    for (const auto& [draw, hold] : kHolds)
+        if (_completed == draw) return PlayAnimation(hold, true, false);
+    if (_completed == "daoju_jian_3") return ResetAniToDaiji(false);
+    if (_completed == "daoju_dun_3" || _completed == "daoju_zhanshi_3" || _completed == "daoju_yao_1") {
+        if (!Configs().list_curSelect.empty()) return PlayAnimation(BaseConfigs::Ani_gongjizhunbei, true, false);
+        return ResetAniToDaiji(false);
+    }
+    if (_completed == BaseConfigs::Ani_beigongji || _completed == BaseConfigs::Ani_jinruhuamian)
         ResetAniToDaiji(true);
 }
 

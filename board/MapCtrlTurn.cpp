@@ -168,7 +168,10 @@ void MapCtrl::DoOherAtk() {
         DoNextPVP1V1ReceiveDoOtherAtk();
         return;
     }
-    if (GameEquipSkill* equip = GameEquipSkill::GetInstance(); equip && equip->IsUseGetHurtEquip()) return;
+    if (GameEquipSkill* equip = GameEquipSkill::GetInstance(); equip && equip->IsUseGetHurtEquip()) {
+        equip->isOherAtkHeld = true;
+        return;
+    }
     while (otherAtkIndex < static_cast<int>(cfg.list_doAtk.size())) {
         BaseMapItem* cell = CellOf(cfg.list_doAtk[otherAtkIndex].Get());
         otherAtkIndex += 1;

@@ -53,6 +53,8 @@ public:
     virtual void GetHurt(int _hurt);
     virtual void ShowAiDa();
     void ShowAiDa_audioAni();
+    // One hit burst ("tx_baoji") at a world point.
+    void PlayBurst(const Vector3& _pos, float _scale);
     void ShowHp();
 
     void MouseChoose() override;
@@ -113,6 +115,5 @@ private:
     void ShowDigit(GameObject* _digit, int _value);
     // The figure's look for an animation: the body sprite's pose, tint and motion.
     void ShowPose(const std::string& _aniName);
-    void PlayBurst(const Vector3& _pos, float _scale);
     Transform* Body() const;
 };

@@ -1,0 +1,328 @@
+// The equipment controller and its items on small boards: picks and their refusals, putting back,
+// the wear at the end of a use, the link rules while an item aims, the shields, spring, medicine
+// and the passive items.
+#include <algorithm>
+
+#include "ObjectBoardFixture.h"
+#include "core/ConfigLoadMgr.h"
+#include "core/LocalSaveMgr.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "objects/EquipmentBase.h"
+#include "objects/GameEquipSkill.h"
+
+namespace {
+using Cfg = BaseConfigs;
+using Type = GameEquipSkill::EquipmentType;
+}  // namespace
+
+class EquipmentTest : public ObjectBoardTest {
+protected:
+    std::vector<std::string> sounds;
+
+    void SetUp() override {
+        ObjectBoardTest::SetUp();
+        LocalSaveMgr::Reset();
+        LocalSaveMgr::accountDat = AccountSave(true);
+        auto& equip = Ostframework::ConfigLoadMgr::equipConfigMgr;
+        equip.Clear();
+        // type 1 and 2 are weapons, 3 and 4 shields and props (the sounds follow the type).
+        const int types[][2] = {{2001, 1}, {2003, 1}, {2004, 2}, {2010, 2}, {2018, 2}, {2034, 3}, {2037, 3},
+                                {2038, 3}, {2044, 3}, {2052, 3}, {2054, 4}, {2056, 4}};
+        for (const auto& [id, type] : types) {
+            auto row = std::make_shared<equip_Config>();
+            row->id = id;
+            row->type = type;
+            row->durable = 5;
+            equip.dict[id] = row;
+            equip.list.push_back(row);
+            LocalSaveMgr::accountDat->equipmentLibrary[id] = EquipmentDat(id);
+            LocalSaveMgr::accountDat->equipmentLibrary[id].durability = 3;
+        }
+        content.playSound = [this](const std::string& name) { sounds.push_back(name); };
+    }
+    void TearDown() override {
+        content.playSound = nullptr;
+        Ostframework::ConfigLoadMgr::equipConfigMgr.Clear();
+        LocalSaveMgr::Reset();
+        ObjectBoardTest::TearDown();
+    }
+
+    static GameEquipSkill& Equip() { return *GameEquipSkill::GetInstance(); }
+    static int Durability(int id) { return LocalSaveMgr::accountDat->equipmentLibrary[id].durability; }
+    static bool ItemObjectExists() { return GameObject::Find("equipment") != nullptr; }
+    BaseRole* Hero() const { return cfg.baseRole.Get(); }
+    bool Played(const std::string& name) const { return std::find(sounds.begin(), sounds.end(), name) != sounds.end(); }
+
+    // A skill button as the level screen lays it out: icon, "in use" text, frame, uses counter.
+    static Button* MakeSkillButton() {
+        GameObject* go = GameObject::Create("skill");
+        auto* button = go->AddComponent<Button>();
+        for (const char* name : {"icon", "text_using", "frame", "count"}) {
+            GameObject* child = GameObject::Create(name);
+            child->transform()->SetParent(go->transform(), false);
+        }
+        go->transform()->Find("count")->gameObject()->AddComponent<Text>();
+        return button;
+    }
+    static std::string Counter(GameObject* button) {
+        return button->transform()->GetChild(3)->gameObject()->GetComponent<Text>()->text();
+    }
+};
+
+// Every refusal leaves the controller idle and plays nothing; the same press is accepted once the
+// condition is gone.
+TEST_F(EquipmentTest, PicksAreRefusedSilentlyForEachCondition) {
+    StartBoard({".......", ".......", ".......", ".......", ".......", ".......", "...H..."});
+    const struct {
+        const char* name;
+        int id;
+        std::function<void()> set, reset;
+    } cases[] = {
+        {"opponent's turn", 2003, [&] { cfg.isPVP_opponentRound = true; }, [&] { cfg.isPVP_opponentRound = false; }},
+        {"paused", 2044, [&] { cfg.isPause(true); }, [&] { cfg.isPause(false); }},
+        {"worn out", 2054, [] { LocalSaveMgr::accountDat->equipmentLibrary[2054].durability = 0; },
+         [] { LocalSaveMgr::accountDat->equipmentLibrary[2054].durability = 3; }},
+        {"in a match", 2003, [&] { cfg.gameType = Cfg::GameType::PVP_PWS_1V1; },
+         [&] { cfg.gameType = Cfg::GameType::LevelMode; }},
+        {"hero out of control", 2054, [&] { cfg.isCanCtrlRole = false; }, [&] { cfg.isCanCtrlRole = true; }},
+        {"shield while walking", 2044, [&] { Hero()->isAtking = true; }, [&] { Hero()->isAtking = false; }},
+        {"medicine at full health", 2056, [&] { Hero()->hp = Hero()->pt_hp; }, [&] { Hero()->hp = Hero()->pt_hp - 1; }},
+    };
+    for (const auto& c : cases) {
+        c.set();
+        sounds.clear();
+        Equip().UseEquip(nullptr, c.id, false);
+        EXPECT_EQ(Equip().cur_EquipID, 0) << c.name;
+        EXPECT_FALSE(ItemObjectExists()) << c.name;
+        EXPECT_TRUE(sounds.empty()) << c.name;
+        c.reset();
+        Equip().UseEquip(nullptr, c.id, false);
+        EXPECT_EQ(Equip().cur_EquipID, c.id) << c.name;
+        Equip().UseEquip(nullptr, c.id, false);  // put back
+        EXPECT_EQ(Equip().cur_EquipID, 0) << c.name;
+        Step();
+    }
+}
+
+TEST_F(EquipmentTest, AnotherItemActiveOrAnIdMissingFromTheLibraryIsRefused) {
+    StartBoard({".......", ".......", ".......", ".......", ".......", ".......", "...H..."});
+    Equip().UseEquip(nullptr, 2003, false);
+    Equip().UseEquip(nullptr, 2044, false);
+    EXPECT_EQ(Equip().cur_EquipID, 2003);
+    EXPECT_EQ(Equip().cur_EquipmentType, Type::Sword);
+    Equip().UseEquip(nullptr, 2003, false);
+    LocalSaveMgr::accountDat->equipmentLibrary.erase(2044);
+    LogCapture log;
+    Equip().UseEquip(nullptr, 2044, false);
+    EXPECT_EQ(Equip().cur_EquipID, 0);
+    EXPECT_TRUE(log.Contains("2044")) << "a bar id missing from the library is an error";
+}
+
+// Picking and putting back: kinds, sounds, the attack button's label, no wear.
+TEST_F(EquipmentTest, PickAndPutBackPlayTheTypeSoundsAndCostNothing) {
+    StartBoard({".......", ".......", ".......", ".......", ".......", ".......", "...H..."});
+    const struct {
+        int id;
+        Type kind;
+        const char *pick, *putBack;
+    } cases[] = {
+        {2003, Type::Sword, "equipp_repare", "equipp_cancel"},
+        {2044, Type::Shield, "Equip_install", "Equip"},
+        {2052, Type::Shield, "Equip_install", "Equip"},
+        {2054, Type::Spring, "Equip_install", "Equip"},
+    };
+    for (const auto& c : cases) {
+        Equip().UseEquip(nullptr, c.id, false);
+        EXPECT_EQ(Equip().cur_EquipmentType, c.kind) << c.id;
+        EXPECT_EQ(sounds.back(), c.pick) << c.id;
+        EXPECT_TRUE(ItemObjectExists()) << c.id;
+        Equip().UseEquip(nullptr, c.id, false);
+        EXPECT_EQ(sounds.back(), c.putBack) << c.id;
+        EXPECT_EQ(Equip().cur_EquipID, 0) << c.id;
+        EXPECT_EQ(Equip().lastEquipID, 0) << c.id;
+        EXPECT_EQ(Durability(c.id), 3) << c.id;
+        Step();
+        EXPECT_FALSE(ItemObjectExists()) << c.id;
+    }
+}
+
+// The end of a use takes one point and redraws the button: "x" and the uses left, then locked
+// with its counter hidden at 0.
+TEST_F(EquipmentTest, EachUseCostsOnePointAndTheButtonLocksAtZero) {
+    StartBoard({".......", ".......", ".......", ".......", ".......", ".......", "...H..."});
+    Button* widget = MakeSkillButton();
+    GameObject* button = widget->gameObject();
+    LocalSaveMgr::accountDat->equipmentLibrary[2044].durability = 2;
+    Equip().UseEquip(button, 2044, false);
+    EXPECT_TRUE(button->transform()->Find("text_using")->gameObject()->activeSelf());
+    Equip().UseEquip_AtkEnd();
+    EXPECT_EQ(Durability(2044), 1);
+    EXPECT_EQ(Counter(button), "x1");
+    EXPECT_FALSE(button->transform()->Find("text_using")->gameObject()->activeSelf());
+    EXPECT_EQ(Equip().cur_EquipID, 0);
+    EXPECT_EQ(Equip().cur_EquipmentType, Type::Default);
+    Step();
+    EXPECT_FALSE(ItemObjectExists());
+    Equip().UseEquip(button, 2044, false);
+    Equip().UseEquip_AtkEnd();
+    EXPECT_EQ(Durability(2044), 0);
+    EXPECT_FALSE(widget->interactable());
+    EXPECT_FALSE(button->transform()->GetChild(3)->gameObject()->activeSelf());
+    Equip().UseEquip(button, 2044, false);
+    EXPECT_EQ(Equip().cur_EquipID, 0) << "a worn-out item cannot be picked";
+}
+
+// While an item aims, its limit replaces the link rule: the spring takes any object of at most 1
+// hit point anywhere, the shield keeps the ordinary rules.
+TEST_F(EquipmentTest, LinkRulesFollowTheActiveItem) {
+    StartBoard({"b......", ".......", ".......", ".......", ".......", ".......", "...H..."});
+    const int boxHp = Cell(1, 0)->GetComponent<BaseObs>()->hp;
+    ASSERT_GT(boxHp, 1);
+    auto canLink = [&](int h, int w) {
+        auto* obs = Cell(h, w)->GetComponent<BaseObs>();
+        auto* enemy = Cell(h, w)->GetComponent<Obs_enemy>();
+        return cfg.DetectionIsCanMouseChoose(h, w, cfg.mapArray[h][w],
+                                             enemy ? enemy->enemyType : Cfg::PtEnemyType::Default, obs->hp);
+    };
+    EXPECT_FALSE(canLink(2, 2)) << "far from the hero";
+    Equip().UseEquip(nullptr, 2054, false);
+    EXPECT_EQ(Equip().canSelectObjMaxNumber, 1);
+    EXPECT_TRUE(canLink(2, 2)) << "the spring reaches anywhere";
+    EXPECT_FALSE(canLink(1, 0)) << "but not an object of more than 1 hit point";
+    Equip().UseEquip(nullptr, 2054, false);
+    Step();
+    Equip().UseEquip(nullptr, 2044, false);
+    EXPECT_EQ(Equip().canSelectObjMaxNumber, 999);
+    EXPECT_FALSE(canLink(2, 2)) << "a shield keeps the ordinary rules";
+    EXPECT_TRUE(canLink(6, 3));
+}
+
+// A shield blocks every hit while it is up; 2052 also drops a gem stone from the hero.
+TEST_F(EquipmentTest, ShieldsBlockHitsAndTheSecondDropsAGem) {
+    StartBoard({".......", ".......", ".......", ".......", ".......", ".......", "...H..."});
+    ClearCell(1, 0);
+    const int hp = Hero()->hp;
+    Equip().UseEquip(nullptr, 2044, false);
+    Hero()->GetHurt(3, 1);
+    Hero()->GetHurt(3, 1);
+    EXPECT_EQ(Hero()->hp, hp);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "gedang"), 2);
+    EXPECT_EQ(cfg.mapArray[1][0], 0) << "2044 drops nothing";
+    Equip().UseEquip_AtkEnd();
+    Hero()->GetHurt(3, 1);
+    EXPECT_EQ(Hero()->hp, hp - 1) << "the shield is gone with its use";
+    Step();
+    Equip().UseEquip(nullptr, 2052, false);
+    Hero()->GetHurt(3, 1);
+    EXPECT_EQ(Hero()->hp, hp - 1);
+    auto gems = [&] {
+        int n = 0;
+        for (const auto& row : cfg.mapArray) n += static_cast<int>(std::count(row.begin(), row.end(), Cfg::MapType_GemStone));
+        return n;
+    };
+    EXPECT_TRUE(RunUntil([&] { return gems() == 1; }, 5)) << "one gem for the blocked hit";
+}
+
+// The spring jumps onto a 1-hit-point object anywhere: it dies under the hero, who takes its cell,
+// and the angry enemies sit the turn out.
+TEST_F(EquipmentTest, SpringJumpsOntoItsTargetAndTheTurnGoesOn) {
+    StartBoard({".......", ".......", ".......", ".......", ".......", ".......", "...H..."});
+    Equip().UseEquip(nullptr, 2054, false);
+    Touch(2, 5, true);
+    Release();
+    ASSERT_EQ(cfg.list_curSelect.size(), 1u);
+    GameObject* target = cfg.MapObjectAt(2, 5);
+    ASSERT_TRUE(Equip().UseEquip_ToAtk());
+    EXPECT_FALSE(cfg.isCanEnmeyAngerAtk);
+    ASSERT_TRUE(RunUntil([&] { return Hero()->high == 2 && Hero()->wide == 5; }, 5));
+    EXPECT_NE(cfg.MapObjectAt(2, 5), target);
+    ASSERT_TRUE(RunUntil([&] { return Equip().cur_EquipID == 0 && PlayerMayAct(); }, 15));
+    EXPECT_EQ(Durability(2054), 2);
+    EXPECT_EQ(cfg.mapArray[2][5], Cfg::MapType_Player);
+}
+
+// The medicine heals by 1 in 1.8 s and hands control back in the same turn; its use ends there.
+TEST_F(EquipmentTest, MedicineHealsOneAndHandsControlBack) {
+    StartBoard({".......", ".......", ".......", ".......", ".......", ".......", "...H..."});
+    Hero()->hp = Hero()->pt_hp - 1;
+    Equip().UseEquip(nullptr, 2056, false);
+    EXPECT_EQ(Equip().cur_EquipmentType, Type::Medical);
+    EXPECT_TRUE(Equip().UseEquip_ToAtk()) << "even with an empty path";
+    EXPECT_FALSE(cfg.isCanCtrlRole);
+    Step(60);
+    EXPECT_EQ(Hero()->hp, Hero()->pt_hp);
+    EXPECT_FALSE(cfg.isCanCtrlRole);
+    ASSERT_TRUE(RunUntil([&] { return cfg.isCanCtrlRole; }, 2));
+    EXPECT_EQ(Equip().cur_EquipID, 0);
+    EXPECT_EQ(Durability(2056), 2);
+}
+
+// 2034 in the passive slot starts on about half of the hits (a fixed seed), blocks them and any
+// hit while its banner runs, and costs one point a start.
+TEST_F(EquipmentTest, PassiveBlockStartsOnAboutHalfTheHits) {
+    LocalSaveMgr::accountDat->equipmentUseList = {0, 0, 2034, 0, 0};
+    LocalSaveMgr::accountDat->equipmentLibrary[2034].durability = 100;
+    StartBoard({".......", ".......", ".......", ".......", ".......", ".......", "...H..."});
+    Random::InitState(21);
+    int blocked = 0;
+    constexpr int kHits = 20;
+    for (int i = 0; i < kHits; ++i) {
+        Hero()->hp = Hero()->pt_hp;
+        Hero()->GetHurt(3, 1);
+        if (Hero()->hp != Hero()->pt_hp) continue;
+        ++blocked;
+        EXPECT_TRUE(Equip().IsUseGetHurtEquip());
+        Hero()->GetHurt(3, 1);
+        EXPECT_EQ(Hero()->hp, Hero()->pt_hp) << "a second hit during the banner is blocked too";
+        ASSERT_TRUE(RunUntil([&] { return Equip().cur_EquipID == 0; }, 4));
+    }
+    EXPECT_GE(blocked, 6);
+    EXPECT_LE(blocked, 14);
+    EXPECT_EQ(Durability(2034), 100 - blocked);
+    LocalSaveMgr::accountDat->equipmentLibrary[2034].durability = 0;
+    for (int i = 0; i < 10; ++i) {
+        Hero()->hp = Hero()->pt_hp;
+        Hero()->GetHurt(3, 1);
+        EXPECT_EQ(Hero()->hp, Hero()->pt_hp - 1) << "worn out, it never starts";
+    }
+}
+
+TEST_F(EquipmentTest, PassiveBlockNeverStartsWhileAnotherItemIsActive) {
+    LocalSaveMgr::accountDat->equipmentUseList = {0, 0, 2034, 0, 0};
+    StartBoard({".......", ".......", ".......", ".......", ".......", ".......", "...H..."});
+    Equip().UseEquip(nullptr, 2003, false);
+    for (int i = 0; i < 10; ++i) {
+        Hero()->hp = Hero()->pt_hp;
+        Hero()->GetHurt(3, 1);
+        EXPECT_EQ(Hero()->hp, Hero()->pt_hp - 1);
+    }
+    EXPECT_EQ(Equip().cur_EquipID, 2003);
+}
+
+// 2038 at the start of a level with hit-point stones: each loses 1 before the first turn.
+TEST_F(EquipmentTest, HitPointStonePassiveStrikesEveryStoneAtTheStart) {
+    LocalSaveMgr::accountDat->equipmentUseList = {0, 0, 2038, 0, 0};
+    MakeLevel(30, {1, 0, 0, 0, 0, 0});
+    BoardContent::Grid obs(7, std::vector<int>(7, 0));
+    obs[1][1] = obs[2][4] = obs[4][6] = Cfg::MapType_HpStone;
+    obs[6][3] = Cfg::MapType_Player;
+    content.obsLayers[kLevel] = obs;
+    StartLevel();
+    ASSERT_TRUE(RunUntil([&] { return Equip().cur_EquipID == 2038; }, 5));
+    std::vector<int> before;
+    for (auto [h, w] : {std::pair{2, 1}, {3, 4}, {5, 6}}) before.push_back(Cell(h, w)->GetComponent<BaseObs>()->hp);
+    EXPECT_FALSE(PlayerMayAct());
+    ASSERT_TRUE(RunUntil([&] { return PlayerMayAct(); }, 10));
+    int i = 0;
+    for (auto [h, w] : {std::pair{2, 1}, {3, 4}, {5, 6}})
+        EXPECT_EQ(Cell(h, w)->GetComponent<BaseObs>()->hp, before[i++] - 1) << h << "," << w;
+    EXPECT_EQ(Equip().cur_EquipID, 0);
+    EXPECT_EQ(Durability(2038), 2);
+}
+
+TEST_F(EquipmentTest, HitPointStonePassiveDoesNotStartWithoutStones) {
+    LocalSaveMgr::accountDat->equipmentUseList = {0, 0, 2038, 0, 0};
+    StartBoard({".......", ".......", ".......", ".......", ".......", ".......", "...H..."});
+    EXPECT_EQ(Durability(2038), 3);
+}
