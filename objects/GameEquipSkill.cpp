@@ -15,6 +15,8 @@
 #include "level/GameUICtrl.h"
 #include "objects/EquipmentBase.h"
 #include "objects/Equipment_2003.h"
+#include "objects/Equipment_2010.h"
+#include "objects/Equipment_2018.h"
 #include "objects/Equipment_2034.h"
 #include "objects/Equipment_2037.h"
 #include "objects/Equipment_2038.h"
@@ -45,6 +47,8 @@ EquipmentBase* Make() {
 
 constexpr ItemKind kItems[] = {
     {2003, Type::Sword, Accept::Controllable, &Make<Equipment_2003>},
+    {2010, Type::Gun, Accept::Controllable, &Make<Equipment_2010>},
+    {2018, Type::Gun, Accept::Controllable, &Make<Equipment_2018>},
     {2044, Type::Shield, Accept::NotWalking, &Make<Equipment_2044>},
     {2052, Type::Shield, Accept::NotWalking, &Make<Equipment_2052>},
     {2054, Type::Spring, Accept::Controllable, &Make<Equipment_2054>},

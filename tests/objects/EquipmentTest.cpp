@@ -326,3 +326,53 @@ TEST_F(EquipmentTest, HitPointStonePassiveDoesNotStartWithoutStones) {
     StartBoard({".......", ".......", ".......", ".......", ".......", ".......", "...H..."});
     EXPECT_EQ(Durability(2038), 3);
 }
+
+// 2010's arrows: one per linked object, 0.1 s apart, the i-th dealing i; the angry enemies sit
+// the turn out and the use ends with the turn.
+TEST_F(EquipmentTest, ChainBowStrikesEachLinkedObjectHarderThanTheLast) {
+    StartBoard({".......", ".......", ".......", "ABAAA..", ".......", ".......", "...H..."});
+    Equip().UseEquip(nullptr, 2010, false);
+    EXPECT_EQ(Equip().canSelectObjMaxNumber, 5);
+    Touch(4, 0, true);
+    for (int w = 1; w <= 4; ++w) Touch(4, w, false);
+    Touch(4, 5, false);  // a sixth is past the limit
+    Release();
+    ASSERT_EQ(cfg.list_curSelect.size(), 5u);
+    std::vector<int> before;
+    for (int w = 0; w <= 4; ++w) before.push_back(Elite(4, w)->hp);
+    ASSERT_TRUE(Equip().UseEquip_ToAtk());
+    EXPECT_FALSE(cfg.isCanEnmeyAngerAtk);
+    Step(static_cast<int>(0.3f * 60) + 2);
+    EXPECT_EQ(Elite(4, 0)->hp, before[0] - 1);
+    EXPECT_EQ(Elite(4, 1)->hp, before[1]) << "the second arrow comes 0.1 s later";
+    Step(6);
+    EXPECT_EQ(Elite(4, 1)->hp, before[1] - 2);
+    Step(30);
+    for (int w = 2; w <= 4; ++w) {
+        Obs_enemy_elite* elite = Elite(4, w);
+        if (before[w] > w + 1) EXPECT_EQ(elite ? elite->hp : 0, before[w] - (w + 1)) << w;
+        else EXPECT_TRUE(!elite || elite->hp <= 0) << "killed by arrow " << w + 1;
+    }
+    ASSERT_TRUE(RunUntil([&] { return Equip().cur_EquipID == 0 && PlayerMayAct(); }, 15));
+    EXPECT_EQ(Durability(2010), 2);
+}
+
+// 2018 strikes only its one target, 1.7 s after the press, for 1.
+TEST_F(EquipmentTest, RifleStrikesItsSingleTargetAfterTheBulletFalls) {
+    StartBoard({".......", ".......", "A.A....", ".......", ".......", ".......", "...H..."});
+    Equip().UseEquip(nullptr, 2018, false);
+    Touch(3, 0, true);
+    Release();
+    Touch(3, 2, true);
+    Release();
+    ASSERT_EQ(cfg.list_curSelect.size(), 1u) << "each touch replaces the target";
+    const int hp = Elite(3, 2)->hp;
+    ASSERT_TRUE(Equip().UseEquip_ToAtk());
+    Step(static_cast<int>(1.6f * 60));
+    EXPECT_EQ(Elite(3, 2)->hp, hp);
+    Step(12);
+    EXPECT_EQ(Elite(3, 2)->hp, hp - 1);
+    EXPECT_EQ(Elite(3, 0)->hp, hp);
+    ASSERT_TRUE(RunUntil([&] { return Equip().cur_EquipID == 0 && PlayerMayAct(); }, 15));
+    EXPECT_EQ(Durability(2018), 2);
+}
