@@ -28,7 +28,7 @@ public:
 
     // Picks (or, pressed again, puts back) the item `_equipID` of the skill button `_useBtn`.
     // `_isQZ` forces the pick past the opponent's turn and the pause (the passive starts).
-    void UseEquip(GameObject* _useBtn, int _equipID, bool _isQZ);
+    virtual void UseEquip(GameObject* _useBtn, int _equipID, bool _isQZ);
     void GameStartUseEquip();
     // True when a start-of-level show runs (it then starts the boss's first strike itself).
     bool AwakeGame();

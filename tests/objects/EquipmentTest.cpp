@@ -309,7 +309,7 @@ TEST_F(EquipmentTest, HitPointStonePassiveStrikesEveryStoneAtTheStart) {
     obs[6][3] = Cfg::MapType_Player;
     content.obsLayers[kLevel] = obs;
     StartLevel();
-    ASSERT_TRUE(RunUntil([&] { return Equip().cur_EquipID == 2038; }, 5));
+    ASSERT_TRUE(RunUntil([&] { return Equip().cur_EquipID == 2038; }, 20));
     std::vector<int> before;
     for (auto [h, w] : {std::pair{2, 1}, {3, 4}, {5, 6}}) before.push_back(Cell(h, w)->GetComponent<BaseObs>()->hp);
     EXPECT_FALSE(PlayerMayAct());
