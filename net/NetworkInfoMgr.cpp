@@ -30,15 +30,10 @@ void NetworkInfoMgr::Start() {
     Subscribe(p.OnResRankListMessage, &NetworkInfoMgr::ResRankListInfo);
 }
 
-void NetworkInfoMgr::Subscribe(MessageEvent& event, void (NetworkInfoMgr::*handler)(Message&)) {
-    _subscriptions.push_back({&event, event.Add([this, handler](Message& m) { (this->*handler)(m); })});
-}
-
 void NetworkInfoMgr::OnDestroy() {
     Singleton::OnDestroy();
     if (!TamberNetWork::RawInstance()) return;
-    for (auto& s : _subscriptions) s.event->Remove(s.token);
-    _subscriptions.clear();
+    _subscriptions.RemoveAll();
 }
 
 void NetworkInfoMgr::ResPlayerBaseInfo(Message& msg) {

@@ -1,10 +1,9 @@
 #pragma once
-#include <vector>
-
 #include "core/Event.h"
 #include "core/NetworkFrame/Singleton.h"
 #include "net/AccountMessages.h"
 #include "net/MessageEvent.h"
+#include "net/MessageSubscriptions.h"
 #include "net/RankMessages.h"
 #include "net/SaveMessages.h"
 
@@ -33,10 +32,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Subscription {
-        MessageEvent* event;
-        int token;
-    };
-    void Subscribe(MessageEvent& event, void (NetworkInfoMgr::*handler)(Message&));
-    std::vector<Subscription> _subscriptions;
+    void Subscribe(MessageEvent& event, void (NetworkInfoMgr::*handler)(Message&)) {
+        _subscriptions.Add(this, event, handler);
+    }
+    MessageSubscriptions<NetworkInfoMgr> _subscriptions;
 };

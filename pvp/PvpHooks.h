@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "net/EnemyInfo.h"
+#include "net/PlayerAtkInfo.h"
+
+// The match screens and the board as the match messages reach them. Each screen sets its hooks
+// while it is open and clears them when it closes; an unset hook means the screen is gone and the
+// message is dropped.
+struct PvpHooks {
+    // The matching screen: the match-found step, closing on a cancelled matching, the AI's name.
+    static inline std::function<void()> startAniVsText;
+    static inline std::function<void()> exitPVP;
+    static inline std::function<void(const std::string&)> getAI;
+    // The first-move mini-game: the opponent's score, the first mover's player id, both ready.
+    static inline std::function<void(int)> getOpponentScore;
+    static inline std::function<void(int64_t)> getFirstPlayer;
+    static inline std::function<void()> doStartGame;
+    // The level screen: the opponent's path to replay, the opponent's hit points.
+    static inline std::function<void(const NetworkFrame::PlayerAtkInfo&)> receiveAtk;
+    static inline std::function<void(int)> receiveResetRoleHp;
+    // The board: one enemy action, or the end, of the opponent's turn.
+    static inline std::function<void(const NetworkFrame::EnemyInfo&)> receiveDoOtherAtk;
+
+    static void ResetAll() {
+        startAniVsText = nullptr;
+        exitPVP = nullptr;
+        getAI = nullptr;
+        getOpponentScore = nullptr;
+        getFirstPlayer = nullptr;
+        doStartGame = nullptr;
+        receiveAtk = nullptr;
+        receiveResetRoleHp = nullptr;
+        receiveDoOtherAtk = nullptr;
+    }
+};
