@@ -1,4 +1,5 @@
-// herolink-server: the stand-in game server and file server.
+// herolink-server: the game server (accounts, saves, clock, ranks, matching and relay) and the file
+// server that hands out the server list and the announcement.
 //   herolink-server [--data DIR] [--host 127.0.0.1] [--public-host NAME] [--port N] [--http-port M]
 //                   [--settings FILE] [--workers N] [--max-sessions N] [--read-timeout SECONDS] [--max-output BYTES]
 //                   [--rejoin-grace SECONDS]

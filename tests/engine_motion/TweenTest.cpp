@@ -14,7 +14,7 @@ struct EaseCase {
     float expected;
 };
 
-// A stand-in drawing component so that colour tweens have something to drive.
+// The least drawing component with a colour, so that colour and fade tweens have a target.
 class Tinted : public Component {
 public:
     Color color = Color::white();

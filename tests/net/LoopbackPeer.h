@@ -9,7 +9,7 @@
 
 #include "net/WireFrame.h"
 
-// A one-connection stand-in for the game server on loopback: accepts the client, records what it
+// A one-connection game server peer on loopback: accepts the client, records what it
 // sends and writes whatever bytes a test gives it. Waits are bounded and event-driven.
 class LoopbackPeer {
 public:

@@ -6,7 +6,7 @@
 
 namespace {
 
-// The fetch routine against a stand-in GET that fails a number of times before it answers.
+// The fetch routine against an injected GET that fails a number of times before it answers.
 class ServerMgrTest : public ClientTest {
 protected:
     void SetUp() override {
