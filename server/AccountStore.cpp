@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "net/PvpLadder.h"
+
 namespace {
 
 // A prepared statement with bound values; finalized when it goes out of scope.
@@ -86,6 +88,12 @@ AccountStore::AccountStore(const std::string& path, bool checkpointsElsewhere) {
          " name TEXT NOT NULL DEFAULT 'player', card_bg INTEGER DEFAULT 1, path_icon INTEGER DEFAULT 1,"
          " head INTEGER DEFAULT 1, head_box INTEGER DEFAULT 1, title INTEGER DEFAULT 1, wins INTEGER DEFAULT 0,"
          " fails INTEGER DEFAULT 0, dan INTEGER DEFAULT 1, star INTEGER DEFAULT 0, hero INTEGER DEFAULT 3001)");
+    Exec("CREATE TABLE IF NOT EXISTS matches (id INTEGER PRIMARY KEY AUTOINCREMENT, map INTEGER NOT NULL,"
+         " player_1 INTEGER NOT NULL, player_2 INTEGER NOT NULL, turns INTEGER NOT NULL, hp_1 INTEGER NOT NULL,"
+         " hp_2 INTEGER NOT NULL, winner INTEGER NOT NULL, reason TEXT NOT NULL,"
+         " ended INTEGER NOT NULL DEFAULT (strftime('%s', 'now')))");
+    Exec("CREATE INDEX IF NOT EXISTS matches_1 ON matches (player_1)");
+    Exec("CREATE INDEX IF NOT EXISTS matches_2 ON matches (player_2)");
     Exec("CREATE INDEX IF NOT EXISTS rank_wins ON accounts (wins DESC, dan DESC, star DESC, id ASC)");
     Exec("CREATE INDEX IF NOT EXISTS rank_dan ON accounts (dan DESC, star DESC, wins DESC, id ASC)");
 }
@@ -124,16 +132,11 @@ bool AccountStore::Delete(const std::string& account) {
 }
 
 AccountStore::Card AccountStore::CardOf(const nlohmann::json& save) {
-    static const nlohmann::json kNoStats = nlohmann::json::object();
-    auto statsIt = save.find("numberOfStatistics");
-    const nlohmann::json& stats = statsIt != save.end() && statsIt->is_object() ? *statsIt : kNoStats;
     Card c;
     if (auto name = save.find("playerName"); name != save.end() && name->is_string()) c.name = name->get<std::string>();
     c.cardBg = IntOr(save, "cardBg", 1), c.pathIcon = IntOr(save, "pathIcon", 1);
     c.headPortrait = IntOr(save, "headPortrait", 1), c.headPortraitBox = IntOr(save, "headPortraitBox", 1);
     c.playerTitle = IntOr(save, "playerTitle", 1);
-    c.wins = IntOr(stats, "pvp_1v1_success", 0), c.fails = IntOr(stats, "pvp_1v1_fail", 0);
-    c.dan = IntOr(stats, "pvp_1v1_level", 1), c.star = IntOr(stats, "pvp_1v1_star", 0);
     c.heroId = IntOr(save, "useHeroId", 3001);
     return c;
 }
@@ -141,11 +144,10 @@ AccountStore::Card AccountStore::CardOf(const nlohmann::json& save) {
 bool AccountStore::StoreSave(const std::string& account, const std::string& text, const Card& c) {
     Statement s(db_,
                 "UPDATE accounts SET save = ?, name = ?, card_bg = ?, path_icon = ?, head = ?, head_box = ?, title = ?,"
-                " wins = ?, fails = ?, dan = ?, star = ?, hero = ? WHERE account = ?");
+                " hero = ? WHERE account = ?");
     s.Bind(1, text).Bind(2, c.name).Bind(3, int64_t{c.cardBg}).Bind(4, int64_t{c.pathIcon});
     s.Bind(5, int64_t{c.headPortrait}).Bind(6, int64_t{c.headPortraitBox}).Bind(7, int64_t{c.playerTitle});
-    s.Bind(8, int64_t{c.wins}).Bind(9, int64_t{c.fails}).Bind(10, int64_t{c.dan}).Bind(11, int64_t{c.star});
-    s.Bind(12, int64_t{c.heroId}).Bind(13, account);
+    s.Bind(8, int64_t{c.heroId}).Bind(9, account);
     s.Step();
     return sqlite3_changes(db_) > 0;
 }
@@ -176,6 +178,51 @@ int AccountStore::PlaceOf(const std::string& account, int rankType) {
     before.Bind(1, me.Int(0)).Bind(2, me.Int(1)).Bind(3, me.Int(2)).Bind(4, me.Int(3));
     before.Step();
     return static_cast<int>(before.Int(0)) + 1;
+}
+
+std::array<AccountStore::Ladder, 2> AccountStore::RecordMatch(const MatchRecord& m) {
+    Statement record(db_,
+                     "INSERT INTO matches (map, player_1, player_2, turns, hp_1, hp_2, winner, reason)"
+                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    record.Bind(1, int64_t{m.mapId}).Bind(2, m.playerId[0]).Bind(3, m.playerId[1]).Bind(4, int64_t{m.turns});
+    record.Bind(5, int64_t{m.hp[0]}).Bind(6, int64_t{m.hp[1]}).Bind(7, int64_t{m.winner}).Bind(8, m.reason);
+    record.Step();
+    std::array<Ladder, 2> after;
+    for (int side = 0; side < 2; ++side) {
+        bool won = side == m.winner;
+        int64_t row = m.playerId[side] - kFirstPlayerId;
+        Statement read(db_, "SELECT wins, fails, dan, star FROM accounts WHERE id = ?");
+        read.Bind(1, row);
+        if (!read.Step()) continue;
+        Ladder& l = after[side];
+        l.wins = static_cast<int>(read.Int(0)) + (won ? 1 : 0);
+        l.fails = static_cast<int>(read.Int(1)) + (won ? 0 : 1);
+        PvpLadder::Rank rank = PvpLadder::After({static_cast<int>(read.Int(2)), static_cast<int>(read.Int(3))}, won);
+        l.dan = rank.dan, l.star = rank.star;
+        Statement write(db_, "UPDATE accounts SET wins = ?, fails = ?, dan = ?, star = ? WHERE id = ?");
+        write.Bind(1, int64_t{l.wins}).Bind(2, int64_t{l.fails}).Bind(3, int64_t{l.dan}).Bind(4, int64_t{l.star});
+        write.Bind(5, row).Step();
+    }
+    return after;
+}
+
+std::vector<AccountStore::MatchRecord> AccountStore::MatchesOf(int64_t playerId) {
+    Statement s(db_,
+                "SELECT map, player_1, player_2, turns, hp_1, hp_2, winner, reason FROM matches"
+                " WHERE player_1 = ?1 OR player_2 = ?1 ORDER BY id");
+    s.Bind(1, playerId);
+    std::vector<MatchRecord> rows;
+    while (s.Step()) {
+        MatchRecord m;
+        m.mapId = static_cast<int>(s.Int(0));
+        m.playerId[0] = s.Int(1), m.playerId[1] = s.Int(2);
+        m.turns = static_cast<int>(s.Int(3));
+        m.hp[0] = static_cast<int>(s.Int(4)), m.hp[1] = static_cast<int>(s.Int(5));
+        m.winner = static_cast<int>(s.Int(6));
+        m.reason = s.Text(7);
+        rows.push_back(m);
+    }
+    return rows;
 }
 
 void AccountStore::Begin() { Exec("BEGIN IMMEDIATE"); }

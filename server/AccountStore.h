@@ -1,6 +1,7 @@
 #pragma once
 #include <sqlite3.h>
 
+#include <array>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -12,12 +13,28 @@
 // One thread at a time uses a store.
 class AccountStore {
 public:
-    // What the server shows of an account to other players (from its last save).
+    // One match as the server saw it. Side 0 is the player with PlayerIndex 1.
+    struct MatchRecord {
+        int64_t playerId[2] = {0, 0};
+        int mapId = 0;
+        int turns = 0;          // paths relayed
+        int hp[2] = {-1, -1};   // the hit points each side last reported, -1 for none
+        int winner = 0;         // the side that won
+        std::string reason;     // "fall" (a hero fell), "quit" (the loser left), "away" (did not come back)
+    };
+    // A player's place on the match ladder, as counted from the server's own match records.
+    struct Ladder {
+        int wins = 0, fails = 0, dan = 1, star = 0;
+    };
+    // What the server shows of an account to other players: name, cosmetics and hero from its
+    // last save, the ladder from the matches the server itself saw.
     struct Card {
         int64_t playerId = 0;
         std::string name = "player";
         int cardBg = 1, pathIcon = 1, headPortrait = 1, headPortraitBox = 1, playerTitle = 1;
         int wins = 0, fails = 0, dan = 1, star = 0, heroId = 3001;
+        Ladder GetLadder() const { return {wins, fails, dan, star}; }
+        void SetLadder(const Ladder& l) { wins = l.wins, fails = l.fails, dan = l.dan, star = l.star; }
     };
     struct Account {
         int64_t playerId = 0;
@@ -40,10 +57,17 @@ public:
                                   const std::string& platform, bool tourist);
     std::optional<Account> Find(const std::string& account);
     bool Delete(const std::string& account);
-    // The card columns of a save's JSON (the player id is the account's own, not the save's).
+    // The card columns of a save's JSON (the player id is the account's own, not the save's; the
+    // save's own match counters are not read: a client cannot write its rank).
     static Card CardOf(const nlohmann::json& save);
-    // Stores the save text and its card columns; false when the account does not exist.
+    // Stores the save text and its card columns, the ladder left as it is; false when the account
+    // does not exist.
     bool StoreSave(const std::string& account, const std::string& text, const Card& card);
+    // Keeps the record and moves both players one match along the ladder; the players' ladders
+    // after it (an account deleted meanwhile keeps nothing and reads as a new one).
+    std::array<Ladder, 2> RecordMatch(const MatchRecord& match);
+    // The matches a player took part in, oldest first.
+    std::vector<MatchRecord> MatchesOf(int64_t playerId);
     Card GetCard(const std::string& account);
     // Rank 1 by wins, 2 by dan and stars; `limit` rows, best first.
     std::vector<Card> Rank(int rankType, int limit);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <array>
 #include <random>
+#include <string_view>
 
 #include "engine/log/Log.h"
 #include "net/AccountMessages.h"
@@ -158,16 +160,15 @@ void GameServer::RegisterHandlers() {
     On<ReqPlayerDoAtkMessage>([this](GameSession& s, ReqPlayerDoAtkMessage& m) {
         ResOpponentDoAtkMessage out;
         out.PlayerAtkInfo = m.PlayerAtkInfo;
-        RelayToOpponent(s, out, true);
+        int side = 0;
+        if (RelayToOpponent(s, out, true)) ++MatchOf(s, &side)->turns;
     });
     On<ReqPlayerAtkEndMessage>([this](GameSession& s, ReqPlayerAtkEndMessage& m) {
         ResOpponentAtkEndMessage out;
         out.EnemyInfo = m.EnemyInfo;
         RelayToOpponent(s, out, true);
     });
-    On<ReqPlayerHpMessage>([this](GameSession& s, ReqPlayerHpMessage& m) {
-        RelayToOpponent(s, WithResult<ResOpponentHpMessage>(m.Result), false);
-    });
+    On<ReqPlayerHpMessage>([this](GameSession& s, ReqPlayerHpMessage& m) { ReportHp(s, m.Result); });
     On<ReqOpponentAtkEndMessage>([this](GameSession& s, auto&) { OpponentTurnReplayed(s); });
     On<ReqMatchEndMessage>([this](GameSession& s, auto&) { MatchEnd(s); });
 }
@@ -297,7 +298,7 @@ void GameServer::DeleteAccount(GameSession& s, const std::string& account) {
     s.loggedIn = false;
     s.queued = false;
     int side = 0;
-    if (Match* m = MatchOf(s, &side)) Forfeit(*m, side);
+    if (Match* m = MatchOf(s, &side)) Forfeit(*m, side, "quit");
     auto deleted = std::make_shared<bool>(false);
     store_.Push({{}, [deleted, account](AccountStore& db) { *deleted = db.Delete(account); },
                  [self = s.shared_from_this(), deleted, account](bool committed) {
@@ -311,6 +312,7 @@ void GameServer::DeleteAccount(GameSession& s, const std::string& account) {
 // acknowledged once its batch is on disk.
 void GameServer::SavePlayer(GameSession& s, const std::string& data) {
     if (!s.loggedIn) return s.Send(WithResult<ResSavePlayerResultMessage>(1));
+    // The save's own match counters never reach the ladder: it is counted from the server's records.
     struct Saving {
         std::string text;
         AccountStore::Card card;
@@ -330,7 +332,11 @@ void GameServer::SavePlayer(GameSession& s, const std::string& data) {
                  },
                  [self = s.shared_from_this(), v, account = s.account](bool committed) {
                      bool stored = committed && v->stored;
-                     if (stored && self->account == account) self->card = v->card;
+                     if (stored && self->account == account) {
+                         AccountStore::Ladder ladder = self->card.GetLadder();
+                         self->card = v->card;
+                         self->card.SetLadder(ladder);
+                     }
                      self->Send(WithResult<ResSavePlayerResultMessage>(stored ? 0 : 1));
                  }});
 }
@@ -371,16 +377,18 @@ void GameServer::StartMatching(GameSession& s) {
     if (Match* m = MatchOf(s, &side)) {
         // The game asks for a new opponent only once it has left its match.
         Log::Info(Str("player ", s.account, " left match ", m->id, " for a new one"));
-        Forfeit(*m, side);
+        Forfeit(*m, side, "quit");
     }
     s.Send(WithResult<ResMatchingResultMessage>(0));
-    std::erase_if(queue_, [](const auto& w) {
+    // A player asking again while queued keeps one place; no one is ever paired with a link of
+    // their own account.
+    s.queued = false;
+    std::erase_if(queue_, [&](const auto& w) {
         auto q = w.lock();
-        return !q || !q->queued;
+        return !q || !q->queued || q.get() == &s;
     });
     for (const auto& w : queue_) {
         auto other = w.lock();
-        if (other.get() == &s) return;
         if (other->account != s.account) {
             std::erase_if(queue_, [&](const auto& q) { return q.lock() == other; });
             other->queued = false;
@@ -444,32 +452,59 @@ void GameServer::ReportScore(GameSession& s, int score) {
     Match* m = MatchOf(s, &side);
     if (!m || score < 0 || score > 100) return;
     m->seats[side].score = score;
-    if (!m->SendTo(1 - side, WithResult<ResStartMiniGameScoreMessage>(score))) Forfeit(*m, 1 - side);
+    if (!m->SendTo(1 - side, WithResult<ResStartMiniGameScoreMessage>(score))) Forfeit(*m, 1 - side, "away");
 }
 
+// The first side ready waits for the other for the first-move wait; a side that has not sent its
+// score by then scores 0.
 void GameServer::Ready(GameSession& s) {
     int side = 0;
     Match* m = MatchOf(s, &side);
-    if (!m || m->seats[side].score < 0) return;
+    if (!m || m->started || m->seats[side].score < 0) return;
     m->seats[side].ready = true;
-    if (!m->seats[0].ready || !m->seats[1].ready) return;
-    m->active = m->seats[1].score > m->seats[0].score ? 1 : 0;  // a tie goes to the first player
+    if (m->seats[0].ready && m->seats[1].ready) return StartFirstMove(*m);
+    m->deadline.expires_after(limits_.firstMoveWait);
+    m->deadline.async_wait([this, id = m->id](const asio::error_code& ec) {
+        auto it = matches_.find(id);
+        if (ec || it == matches_.end() || it->second->started) return;
+        Log::Info(Str("match ", id, ": no first-move score from one side, counted as 0"));
+        StartFirstMove(*it->second);
+    });
+}
+
+void GameServer::StartFirstMove(Match& m) {
+    m.started = true;
+    m.deadline.cancel();
+    for (auto& seat : m.seats) seat.score = std::max(seat.score, 0);
+    m.active = m.seats[1].score > m.seats[0].score ? 1 : 0;  // a tie goes to the first player
     ResStartMiniGameFirstPlayerMessage first;
-    first.Result = m->seats[m->active].playerId;
+    first.Result = m.seats[m.active].playerId;
     for (int to = 0; to < 2; ++to) {
-        m->SendTo(to, first);
-        m->SendTo(to, WithResult<ResStartMiniGameReadyMessage>(0));
+        m.SendTo(to, first);
+        m.SendTo(to, WithResult<ResStartMiniGameReadyMessage>(0));
     }
 }
 
 // Relays a message to the other player of the sender's match; the turn's messages only from the
-// player whose turn it is.
+// player whose turn it is. True when it went out.
 template <typename T>
-void GameServer::RelayToOpponent(GameSession& s, const T& message, bool activeOnly) {
+bool GameServer::RelayToOpponent(GameSession& s, const T& message, bool activeOnly) {
     int side = 0;
     Match* m = MatchOf(s, &side);
-    if (!m || (activeOnly && side != m->active)) return;
-    if (!m->SendTo(1 - side, message)) Forfeit(*m, 1 - side);
+    if (!m || (activeOnly && side != m->active)) return false;
+    if (m->SendTo(1 - side, message)) return true;
+    Forfeit(*m, 1 - side, "away");
+    return false;
+}
+
+// Each side reports its own hit points; the first side to report none left has lost.
+void GameServer::ReportHp(GameSession& s, int hp) {
+    int side = 0;
+    Match* m = MatchOf(s, &side);
+    if (!m) return;
+    m->seats[side].hp = hp;
+    if (hp <= 0 && m->winner < 0) Decide(*m, 1 - side, "fall");
+    RelayToOpponent(s, WithResult<ResOpponentHpMessage>(hp), false);
 }
 
 void GameServer::OpponentTurnReplayed(GameSession& s) {
@@ -482,15 +517,35 @@ void GameServer::OpponentTurnReplayed(GameSession& s) {
 
 // A side that sent its match end is out of the match: nothing more reaches it, its link is free
 // for the next match, and the match is gone once both sides have ended.
+// A game ends its match when a hero's death animation is over, and the fallen side reports its hit
+// points before that, but the winner's end may still come before the loser's report. So an end
+// with no fallen hero waits for the match end wait: a fall or the other side's end decides, and
+// otherwise the side that ended has left a running match and lost it. When both ended with no fall
+// (a game that never reported its hero's fall), the fewer hit points reported lose, and on equal
+// hit points the side that ended first.
 void GameServer::MatchEnd(GameSession& s) {
     int side = 0;
     Match* m = MatchOf(s, &side);
     if (!m) return;
     m->seats[side].ended = true;
+    if (m->firstToEnd < 0) m->firstToEnd = side;
     seats_.erase(m->seats[side].account);
     m->Vacate(side);
     s.Send(ResQuitArenaMessage{});
-    if (m->seats[1 - side].ended) EndMatch(*m);
+    if (m->seats[1 - side].ended) {
+        if (m->winner < 0) {
+            int hp0 = m->seats[0].hp, hp1 = m->seats[1].hp;
+            Decide(*m, hp0 != hp1 ? (hp0 > hp1 ? 0 : 1) : 1 - m->firstToEnd, "quit");
+        }
+        return EndMatch(*m);
+    }
+    if (m->winner >= 0) return;
+    m->deadline.expires_after(limits_.matchEndWait);
+    m->deadline.async_wait([this, id = m->id, side](const asio::error_code& ec) {
+        auto it = matches_.find(id);
+        if (ec || it == matches_.end() || it->second->winner >= 0) return;
+        Forfeit(*it->second, side, "quit");
+    });
 }
 
 void GameServer::Rejoin(const SessionPtr& s) {
@@ -514,15 +569,42 @@ void GameServer::Away(Match& m, int side) {
         if (ec || it == matches_.end()) return;
         Match& match = *it->second;
         for (int s = 0; s < 2; ++s)
-            if (!match.seats[s].link && !match.seats[s].ended) return Forfeit(match, s);
+            if (!match.seats[s].link && !match.seats[s].ended) return Forfeit(match, s, "away");
     });
 }
 
-// A player who leaves a running match loses it: the other side sees the hero fall.
-void GameServer::Forfeit(Match& m, int side) {
+// A player who leaves a running match loses it (unless it was already decided) and the match is over.
+void GameServer::Forfeit(Match& m, int side, const char* reason) {
     Log::Info(Str("match ", m.id, ": ", m.seats[side].account, " left"));
-    m.SendTo(1 - side, WithResult<ResOpponentHpMessage>(0));
+    Decide(m, 1 - side, reason);
     EndMatch(m);
+}
+
+// The result, once: kept in the server's records with the ladder of both players moved by it. A
+// winner whose opponent left sees the opponent's hero fall and hears the match is over.
+void GameServer::Decide(Match& m, int winner, const char* reason) {
+    if (m.winner >= 0) return;
+    m.winner = winner;
+    m.deadline.cancel();
+    Log::Info(Str("match ", m.id, ": ", m.seats[winner].account, " won (", reason, ")"));
+    if (std::string_view(reason) != "fall") {
+        m.SendTo(winner, WithResult<ResOpponentHpMessage>(0));
+        m.SendTo(winner, ResQuitArenaMessage{});
+    }
+    AccountStore::MatchRecord record;
+    for (int side = 0; side < 2; ++side) {
+        record.playerId[side] = m.seats[side].playerId;
+        record.hp[side] = m.seats[side].hp;
+    }
+    record.mapId = m.mapId, record.turns = m.turns, record.winner = winner, record.reason = reason;
+    auto ladders = std::make_shared<std::array<AccountStore::Ladder, 2>>();
+    store_.Push({{}, [record, ladders](AccountStore& db) { *ladders = db.RecordMatch(record); },
+                 [this, ladders, accounts = std::array{m.seats[0].account, m.seats[1].account}](bool committed) {
+                     if (!committed) return Log::Warning("a match record did not reach the disk");
+                     for (int side = 0; side < 2; ++side)
+                         if (auto it = online_.find(accounts[side]); it != online_.end())
+                             if (auto link = it->second.lock()) link->card.SetLadder((*ladders)[side]);
+                 }});
 }
 
 void GameServer::EndMatch(Match& m) {

@@ -58,13 +58,16 @@ private:
     void Pair(const SessionPtr& a, const SessionPtr& b);
     void ReportScore(GameSession& s, int score);
     void Ready(GameSession& s);
+    void StartFirstMove(Match& m);
     template <typename T>
-    void RelayToOpponent(GameSession& s, const T& message, bool activeOnly);
+    bool RelayToOpponent(GameSession& s, const T& message, bool activeOnly);
+    void ReportHp(GameSession& s, int hp);
     void OpponentTurnReplayed(GameSession& s);
     void MatchEnd(GameSession& s);
     void Rejoin(const SessionPtr& s);
     void Away(Match& m, int side);
-    void Forfeit(Match& m, int side);
+    void Forfeit(Match& m, int side, const char* reason);
+    void Decide(Match& m, int winner, const char* reason);
     void EndMatch(Match& m);
     Match* MatchOf(GameSession& s, int* side);
 

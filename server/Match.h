@@ -21,11 +21,12 @@ public:
         int score = -1;  // first-move mini-game score, -1 until reported
         bool ready = false;
         bool ended = false;  // this side has sent its match end
+        int hp = -1;         // the hit points it last reported, -1 for none
         std::vector<std::function<void(GameSession&)>> missed;
     };
     static constexpr size_t kMaxMissed = 256;
 
-    Match(int id, asio::io_context& io) : id(id), grace(io) {}
+    Match(int id, asio::io_context& io) : id(id), grace(io), deadline(io) {}
 
     // The side `link` sits on, or -1.
     int SideOf(const GameSession& link) const {
@@ -72,5 +73,10 @@ public:
     Seat seats[2];  // seats[0] has PlayerIndex 1
     int active = 0;  // the side whose turn it is
     int mapId = 1;
-    asio::steady_timer grace;  // runs while a player who has not ended is away
+    bool started = false;  // the first mover has been named
+    int turns = 0;         // paths relayed
+    int winner = -1;       // the side that won, once the result is known
+    int firstToEnd = -1;   // the side whose match end came first
+    asio::steady_timer grace;     // runs while a player who has not ended is away
+    asio::steady_timer deadline;  // the wait for the first-move scores, then for the result of an end
 };

@@ -15,4 +15,10 @@ struct ServerLimits {
     unsigned workers = 4;
     // How long a player who dropped out of a running match keeps the seat for a new login.
     std::chrono::milliseconds rejoinGrace{30000};
+    // How long a side that is ready for the first move waits for the other side's score; past it
+    // the missing score counts as 0 and the match starts.
+    std::chrono::milliseconds firstMoveWait{15000};
+    // How long a match end with no fallen hero waits for the other side's fall or end; past it
+    // the side that ended has left the match and lost it.
+    std::chrono::milliseconds matchEndWait{10000};
 };

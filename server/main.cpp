@@ -2,7 +2,7 @@
 // server that hands out the server list and the announcement.
 //   herolink-server [--data DIR] [--host 127.0.0.1] [--public-host NAME] [--port N] [--http-port M]
 //                   [--settings FILE] [--workers N] [--max-sessions N] [--read-timeout SECONDS] [--max-output BYTES]
-//                   [--rejoin-grace SECONDS]
+//                   [--rejoin-grace SECONDS] [--first-move-wait SECONDS] [--match-end-wait SECONDS]
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -26,7 +26,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: herolink-server [--data DIR] [--host 127.0.0.1] [--public-host NAME] [--port N] [--http-port M]\n"
     "                       [--settings FILE] [--workers N] [--max-sessions N] [--read-timeout SECONDS] [--max-output BYTES]\n"
-    "                       [--rejoin-grace SECONDS]\n";
+    "                       [--rejoin-grace SECONDS] [--first-move-wait SECONDS] [--match-end-wait SECONDS]\n";
 
 struct Options {
     std::string data = "server-data";
@@ -69,6 +69,8 @@ bool Parse(int argc, char** argv, Options& o) {
             else if (arg == "--read-timeout") o.limits.readTimeout = Seconds(value);
             else if (arg == "--max-output") o.limits.maxQueuedOutput = Positive(value);
             else if (arg == "--rejoin-grace") o.limits.rejoinGrace = Seconds(value);
+            else if (arg == "--first-move-wait") o.limits.firstMoveWait = Seconds(value);
+            else if (arg == "--match-end-wait") o.limits.matchEndWait = Seconds(value);
             else return false;
         } catch (const std::exception&) {
             return false;

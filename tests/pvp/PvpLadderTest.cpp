@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "pvp/PvpLadder.h"
+#include "net/PvpLadder.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include <memory>
 
 #include "net/MatchMessages.h"
+#include "net/RankMessages.h"
+#include "server/AccountStore.h"
 #include "tests/server/ServerFixture.h"
 
 using namespace NetworkFrame;
@@ -9,6 +11,10 @@ namespace {
 
 class MatchTest : public ServerTest {
 protected:
+    // Short waits for a missing first-move score and for the result of a match end.
+    std::vector<std::string> ServerArgs() const override {
+        return {"--first-move-wait", "0.5", "--match-end-wait", "2"};
+    }
     struct Player {
         std::unique_ptr<WireClient> link;
         std::string account, password;
@@ -57,7 +63,125 @@ protected:
         m.Result = hp;
         return m;
     }
+    static std::vector<RankInfo> RankList(Player& p, int rankType, int* myRank) {
+        ReqRankListMessage ask;
+        ask.RankType = rankType;
+        p.link->Send(ask);
+        auto list = p.link->Expect<ResRankListMessage>();
+        if (!list) return {};
+        *myRank = list->MyRank;
+        return list->GetRankList();
+    }
+    // True when no frame of T's id comes before the answer to a keep-alive.
+    template <typename T>
+    static bool NothingOf(Player& p) {
+        p.link->Send(ReqKeepAliveMessage{});
+        while (auto frame = p.link->NextFrame()) {
+            if (frame->first == T::kId) return false;
+            if (frame->first == ResKeepAliveMessage::kId) return true;
+        }
+        return false;
+    }
 };
+
+// The ranks come from what the server saw of each match, not from the saves: a save that claims
+// fifty wins counts none, a winner whose match end comes before the loser's fall still wins, and a
+// player who ends a match while both heroes stand has left it and lost.
+TEST_F(MatchTest, TheServersOwnMatchRecordsMakeTheRankLists) {
+    Player a = Join("alice"), b = Join("bob"), c = Join("carol");
+    ASSERT_EQ(Save(*a.link, SaveWith("alice", 50)), 0);
+
+    Pair(a, b);
+    PlayFirstMove(a, b);
+    a.link->Send(Attack());
+    ASSERT_TRUE(b.link->Expect<ResOpponentDoAtkMessage>());
+    a.link->Send(ReqMatchEndMessage{});  // alice's game saw bob's hero fall
+    ASSERT_TRUE(a.link->Expect<ResQuitArenaMessage>());
+    b.link->Send(Hp(0));  // bob's own game reports it a moment later
+    b.link->Send(ReqMatchEndMessage{});
+    ASSERT_TRUE(b.link->Expect<ResQuitArenaMessage>());
+
+    Pair(c, a);
+    PlayFirstMove(c, a);
+    a.link->Send(Hp(12));
+    c.link->Send(ReqMatchEndMessage{});  // carol leaves mid-match
+    auto fall = a.link->Expect<ResOpponentHpMessage>();
+    ASSERT_TRUE(fall);
+    EXPECT_EQ(fall->Result, 0);
+    EXPECT_TRUE(a.link->Expect<ResQuitArenaMessage>());
+
+    int myRank = 0;
+    auto byWins = RankList(a, 1, &myRank);
+    ASSERT_EQ(byWins.size(), 3u);
+    EXPECT_EQ(byWins[0].PlayerName, "alice");
+    EXPECT_EQ(byWins[0].Win, 2);
+    EXPECT_EQ(byWins[0].Fail, 0);
+    EXPECT_EQ(byWins[1].PlayerName, "bob");
+    EXPECT_EQ(byWins[1].Fail, 1);
+    EXPECT_EQ(myRank, 1);
+    auto byDan = RankList(b, 2, &myRank);
+    ASSERT_EQ(byDan.size(), 3u);
+    EXPECT_EQ(byDan[0].PlayerName, "alice");
+    EXPECT_EQ(byDan[0].Dan, 1);
+    EXPECT_EQ(byDan[0].Star, 2);
+    EXPECT_EQ(byDan[1].Star, 0);  // a loss at dan 1 with no stars keeps 1/0
+    EXPECT_EQ(myRank, 2);
+    // The card the next opponent sees carries the same counts.
+    b.link->Send(ReqStartMatchingMessage{});
+    a.link->Send(ReqStartMatchingMessage{});
+    auto card = b.link->Expect<ResMatchingDataMessage>();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->PlayerArenaInfo.Pvp_1v1_success, 2);
+    EXPECT_EQ(card->PlayerArenaInfo.Pvp_1v1_star, 2);
+
+    ASSERT_TRUE(server->Stop());
+    AccountStore db((dir / "accounts.db").string());
+    auto records = db.MatchesOf(a.id);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].playerId[0], a.id);
+    EXPECT_EQ(records[0].playerId[1], b.id);
+    EXPECT_EQ(records[0].winner, 0);
+    EXPECT_EQ(records[0].reason, "fall");
+    EXPECT_EQ(records[0].turns, 1);
+    EXPECT_EQ(records[0].hp[1], 0);
+    EXPECT_EQ(records[1].playerId[0], c.id);
+    EXPECT_EQ(records[1].winner, 1);
+    EXPECT_EQ(records[1].reason, "quit");
+    EXPECT_EQ(records[1].turns, 0);
+    EXPECT_EQ(records[1].hp[1], 12);
+    EXPECT_EQ(db.MatchesOf(c.id).size(), 1u);
+}
+
+TEST_F(MatchTest, AskingTwiceKeepsOnePlaceAndNoOneMeetsThemselves) {
+    Player a = Join("alice"), b = Join("bob"), c = Join("carol");
+    a.link->Send(ReqStartMatchingMessage{});
+    a.link->Send(ReqStartMatchingMessage{});
+    EXPECT_TRUE(NothingOf<ResMatchingDataMessage>(a));
+    b.link->Send(ReqStartMatchingMessage{});
+    auto seen = b.link->Expect<ResMatchingDataMessage>();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->PlayerArenaInfo.PlayerId, a.id);
+    EXPECT_EQ(a.link->Expect<ResMatchingDataMessage>()->PlayerArenaInfo.PlayerId, b.id);
+    c.link->Send(ReqStartMatchingMessage{});  // alice is no longer waiting
+    EXPECT_TRUE(NothingOf<ResMatchingDataMessage>(c));
+}
+
+// One side never sends its score: once the other is ready and the wait is over, the match starts
+// with the missing score as 0.
+TEST_F(MatchTest, AFirstMoveScoreThatNeverComesCountsZero) {
+    Player a = Join("alice"), b = Join("bob");
+    Pair(a, b);
+    ReqStartMiniGameScoreMessage score;
+    score.Result = 30;
+    b.link->Send(score);
+    b.link->Send(ReqStartMiniGameReadyMessage{});
+    for (Player* p : {&a, &b}) {
+        auto first = p->link->Expect<ResStartMiniGameFirstPlayerMessage>();
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->Result, b.id);
+        EXPECT_TRUE(p->link->Expect<ResStartMiniGameReadyMessage>());
+    }
+}
 
 TEST_F(MatchTest, APlayerWhoLogsInAgainMidMatchIsTakenBackIntoIt) {
     Player a = Join("alice"), b = Join("bob");

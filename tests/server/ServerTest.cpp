@@ -108,11 +108,14 @@ TEST_F(ServerTest, ClockKeepAliveAndRankLists) {
     ReqRankListMessage ask;
     ask.RankType = 1;
     c.Send(ask);
+    // The wins a save claims are not the server's: with no match played every row has none, in
+    // the order the accounts were made.
     auto list = c.Expect<ResRankListMessage>();
     ASSERT_TRUE(list);
     ASSERT_EQ(list->GetRankList().size(), 4u);
-    EXPECT_EQ(list->GetRankList()[0].PlayerName, "w9");
-    EXPECT_EQ(list->GetRankList()[0].Win, 9);
+    EXPECT_EQ(list->GetRankList()[0].PlayerName, "w5");
+    EXPECT_EQ(list->GetRankList()[1].PlayerName, "w9");
+    EXPECT_EQ(list->GetRankList()[1].Win, 0);
     EXPECT_EQ(list->GetRankList()[1].RankIndex, 2);
     EXPECT_EQ(list->MyRank, 4);
 }

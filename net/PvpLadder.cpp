@@ -1,4 +1,4 @@
-#include "pvp/PvpLadder.h"
+#include "net/PvpLadder.h"
 
 PvpLadder::Rank PvpLadder::After(Rank r, bool win) {
     if (win) {
