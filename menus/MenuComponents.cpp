@@ -7,6 +7,11 @@
 #include "menus/LoopMoveBg.h"
 #include "menus/NightAndDay.h"
 #include "menus/UIHero.h"
+#include "menus/UIMap.h"
+#include "menus/UIPart_gameTicket.h"
+#include "menus/UIPart_map.h"
+#include "menus/UIPart_mapTag.h"
+#include "menus/UIPart_rewardLevelItem.h"
 #include "menus/UIPartHero.h"
 #include "menus/UIPartStore_equip.h"
 #include "menus/UIPartStore_hero.h"
@@ -32,6 +37,11 @@
 REGISTER_COMPONENT(GoodsAnimation);
 REGISTER_COMPONENT(JumpToStore);
 REGISTER_COMPONENT(UIHero);
+REGISTER_COMPONENT(UIMap);
+REGISTER_COMPONENT(UIPart_gameTicket);
+REGISTER_COMPONENT(UIPart_map);
+REGISTER_COMPONENT(UIPart_mapTag);
+REGISTER_COMPONENT(UIPart_rewardLevelItem);
 REGISTER_COMPONENT(UIPartHero);
 REGISTER_COMPONENT(UIPartStore_equip);
 REGISTER_COMPONENT(UIPartStore_hero);
