@@ -44,8 +44,13 @@ protected:
         Run(0.5f);
         Tap(UI_Teach::Instance()->skip.gObject.Get());
         Run(1.0f);
+        // The hub tutorial's last step opens the chapter map (its own tutorial taken as seen), and
+        // back to the hub as a player with the workshop would go.
+        LocalSaveMgr::TeachFinish(102);
         Tap(Panel<UI_Main>("UI_Main")->start.gObject.Get());
-        ASSERT_TRUE(RunUntil([] { return UI_Teach::Instance() == nullptr; }));
+        ASSERT_TRUE(RunUntil([] { return Open("UI_Map") && UI_Teach::Instance() == nullptr; }));
+        DiruRori::UIMgr::Instance()->UICreate(DiruRori::UIModule::UIMain, false, {"UIPrefabs/UI_Map"});
+        ASSERT_TRUE(RunUntil([] { return Open("UI_Main") && !Open("UI_Map"); }));
         Run(1.0f);
     }
     // The rewarded video and sound, as the game's services object holds them; a video of one second.
