@@ -16,6 +16,7 @@
 #include "menus/UI_Logo.h"
 #include "menus/UIPart_goods.h"
 #include "menus/UI_Main.h"
+#include "menus/UIMap.h"
 #include "menus/UI_Store.h"
 #include "menus/UI_Store_Diamond.h"
 #include "tests/e2e/GameRun.h"
@@ -49,7 +50,7 @@ protected:
         LocalSaveMgr::TeachFinish(102);
         Tap(Panel<UI_Main>("UI_Main")->start.gObject.Get());
         ASSERT_TRUE(RunUntil([] { return Open("UI_Map") && UI_Teach::Instance() == nullptr; }));
-        DiruRori::UIMgr::Instance()->UICreate(DiruRori::UIModule::UIMain, false, {"UIPrefabs/UI_Map"});
+        Panel<UIMap>("UI_Map")->BtHomeCallback();
         ASSERT_TRUE(RunUntil([] { return Open("UI_Main") && !Open("UI_Map"); }));
         Run(1.0f);
     }
