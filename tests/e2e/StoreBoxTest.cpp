@@ -49,9 +49,9 @@ protected:
         // back to the hub as a player with the workshop would go.
         LocalSaveMgr::TeachFinish(102);
         Tap(Panel<UI_Main>("UI_Main")->start.gObject.Get());
-        ASSERT_TRUE(RunUntil([] { return Open("UI_Map") && UI_Teach::Instance() == nullptr; }));
+        ASSERT_TRUE(RunUntil([] { return Open("UI_Map") && !Open("UI_Main") && !Switching() && UI_Teach::Instance() == nullptr; }));
         Panel<UIMap>("UI_Map")->BtHomeCallback();
-        ASSERT_TRUE(RunUntil([] { return Open("UI_Main") && !Open("UI_Map"); }));
+        ASSERT_TRUE(RunUntil([] { return Open("UI_Main") && !Open("UI_Map") && !Switching(); }));
         Run(1.0f);
     }
     // The rewarded video and sound, as the game's services object holds them; a video of one second.
@@ -68,6 +68,8 @@ protected:
         GameRunTest::TearDown();
         RewardedVideo::Install(std::make_unique<LocalRewardedVideo>());
     }
+    // The switch curtain is up: the panel it replaces is still there until it has closed.
+    static bool Switching() { return DiruRori::UIMgr::Instance()->switchAni->gameObject()->activeSelf(); }
     static bool ShownPopup() { return UI_GoodsPrompt::Instance() && UI_GoodsPrompt::Instance()->gameObject()->activeSelf(); }
 };
 
@@ -75,12 +77,12 @@ TEST_F(StoreBoxTest, ANewPlayerBuysAChestWithDiamondsAndItsDesignIsSavedOnTheSer
     ASSERT_TRUE(StartServer());
     StartGame();
     StartServices();
-    NewGuestToHub();
+    ASSERT_NO_FATAL_FAILURE(NewGuestToHub());
     const std::string account = LocalSaveMgr::lastLoginAccount()->account;
     EXPECT_EQ(LocalSaveMgr::GetGoodsCount(ConstData::diamondId), 0);
 
     Tap(Panel<UI_Main>("UI_Main")->store.gObject.Get());
-    ASSERT_TRUE(RunUntil([] { return Open("UI_Store") && !DiruRori::UIMgr::Instance()->switchAni->gameObject()->activeSelf(); }));
+    ASSERT_TRUE(RunUntil([] { return Open("UI_Store") && !Switching(); }));
     UI_Store* store = Panel<UI_Store>("UI_Store");
     ASSERT_TRUE(store->currencyList.gObject->activeSelf());
 
