@@ -171,12 +171,14 @@ void BaseConfigs::Skill_PointRangeAtk(int _high, int _wide, int _hurt,
         const int w = _wide + offset[1];
         if (_skill_Atk_Type == Skill_Atk_Type_Select) {
             isShowPathChoose = false;
-            SelectObj(h, w, true);
+            if (h > 0 && EquipmentMayTake(MapObjectAt(h, w), _hurt)) SelectObj(h, w, true);
         } else if (_skill_Atk_Type == Skill_Atk_Type_Atk) {
             AtkMapObj(h, w, _hurt);
         } else if (_skill_Atk_Type == Skill_Atk_Type_RelieveSelect) {
             isShowPathChoose = true;
-            SelectObj(h, w, false);
+            GameObject* obj = MapObjectAt(h, w);
+            const BaseMapItem* cell = IsAlive(obj) ? obj->GetComponent<BaseMapItem>() : nullptr;
+            if (h > 0 && cell && cell->GetIsSelect()) SelectObj(h, w, false);
         }
     }
 }

@@ -72,17 +72,37 @@ int BaseConfigs::DefaultAtk() const {
     return role ? role->default_atk : 0;
 }
 
+bool BaseConfigs::EquipmentMayTake(int _mapType, int _hp, int _hurt) const {
+    if (IsOutOfEquipmentReach(_mapType)) return false;
+    if (!IsEquipmentReachGuarded(_mapType)) return true;
+    if (_mapType == MapType_EndPoint) {
+        const Obs_endPoint* door = endPointCtrl.Get();
+        return door && door->isOpen;
+    }
+    if (_mapType == MapType_KeyBox) return isRoleHaveKey;
+    return _hurt >= _hp;
+}
+
+bool BaseConfigs::EquipmentMayTake(GameObject* _obj, int _hurt) const {
+    const BaseMapItem* cell = IsAlive(_obj) ? _obj->GetComponent<BaseMapItem>() : nullptr;
+    if (!cell) return false;
+    const BaseObs* obs = _obj->GetComponent<BaseObs>();
+    return EquipmentMayTake(cell->mapType, obs ? obs->hp : 0, _hurt);
+}
+
 // While an equipment skill (other than a shield) is in use its own limits replace the rules.
 // Returns false when the ordinary rules decide.
-bool BaseConfigs::EquipmentRuleDecides(int _high, int _wide, int _hp, bool& _accept) const {
+bool BaseConfigs::EquipmentRuleDecides(int _high, int _wide, int _mapType, int _hp, bool& _accept) const {
     GameEquipSkill* equip = GameEquipSkill::GetInstance();
     if (!equip || equip->cur_EquipID == 0 || equip->cur_EquipmentType == EquipType::Shield) return false;
-    if (equip->cur_EquipmentType == EquipType::Spring && _hp > 1) {
+    const int maxNumber = equip->canSelectObjMaxNumber;
+    if (maxNumber <= 0) return false;
+    // The next object linked is struck as the path's next item: arrow n of a volley deals n.
+    const int hurt = static_cast<int>(list_curSelect.size()) + 1;
+    if ((equip->cur_EquipmentType == EquipType::Spring && _hp > 1) || !EquipmentMayTake(_mapType, _hp, hurt)) {
         _accept = false;
         return true;
     }
-    const int maxNumber = equip->canSelectObjMaxNumber;
-    if (maxNumber <= 0) return false;
     if (maxNumber >= 2 && static_cast<int>(list_curSelect.size()) >= maxNumber) {
         _accept = false;
         return true;
@@ -93,7 +113,7 @@ bool BaseConfigs::EquipmentRuleDecides(int _high, int _wide, int _hp, bool& _acc
 
 bool BaseConfigs::DetectionIsCanMouseChoose(int _high, int _wide, int _mapType, PtEnemyType _enemyType, int _hp) {
     bool accept = false;
-    if (EquipmentRuleDecides(_high, _wide, _hp, accept)) return accept;
+    if (EquipmentRuleDecides(_high, _wide, _mapType, _hp, accept)) return accept;
     const int t = _mapType;
     if (t == MapType_Enemy_Pt) return DetectionToMouseChoose_MapType_Enemy_Pt(_high, _wide, t, _enemyType, _hp);
     if (t == MapType_Enemy_VRNDZ) return DetectionToMouseChoose_MapType_Enemy_VRNDZ(_high, _wide, t, _enemyType, _hp);

@@ -15,6 +15,8 @@
 #include "level/GameUICtrl.h"
 #include "level/LevelComponents.h"
 #include "objects/Obj_fragment.h"
+#include "objects/Obj_TxJian.h"
+#include "objects/Obj_equip_throw.h"
 #include "objects/Obj_sw_tx.h"
 #include "objects/Obs_boss.h"
 #include "objects/Obs_boss_1_jianci.h"
@@ -73,6 +75,8 @@ void GameScene::RegisterComponents() {
     ComponentRegistry::Register<Obs_endPoint>("Obs_endPoint");
     ComponentRegistry::Register<Obj_fragment>("Obj_fragment");
     ComponentRegistry::Register<Obj_sw_tx>("Obj_sw_tx");
+    ComponentRegistry::Register<Obj_TxJian>("Obj_TxJian");
+    ComponentRegistry::Register<Obj_equip_throw>("Obj_equip_throw");
     ComponentRegistry::Register<Obs_gemStone>("Obs_gemStone");
     LevelComponents::Registered();
     Obj_fragment::ProvideDebrisTemplates();

@@ -11,8 +11,9 @@ namespace {
 BaseConfigs& Configs() { return BaseConfigs::GetInstance(); }
 constexpr float kFlight = 0.7f;
 
-GameObject* FrameEffect(const std::string& _name, const Vector3& _pos, bool _isLoop) {
-    return Pool::GetInstance()->CreatEffAni(_name, _pos, _isLoop, nullptr, false, _name + "_", 1, 9, 1, nullptr, 0.08f);
+GameObject* FrameEffect(const std::string& _name, int _frames, const Vector3& _pos, bool _isLoop) {
+    return Pool::GetInstance()->CreatEffAni(_name, _pos, _isLoop, nullptr, false, _name + "_", 1, _frames + 1, 1, nullptr,
+                                            0.08f);
 }
 }  // namespace
 
@@ -47,8 +48,8 @@ Routine Equipment_2018::AtkLogic() {
     co_await WaitForSeconds{0.3f};
     BaseRole* hero = cfg.baseRole.Get();
     const Vector3 p = hero ? hero->transform()->position() : Vector3();
-    FrameEffect("tx_fire_ss", p + Vector3(0, 4, 0), false);
-    Ref<GameObject> bullet = FrameEffect("tx_bullet_ss", p + Vector3(0, 4, 0), true);
+    FrameEffect("tx_fire_ss", 6, p + Vector3(0, 4, 0), false);
+    Ref<GameObject> bullet = FrameEffect("tx_bullet_ss", 4, p + Vector3(0, 4, 0), true);
     if (GameObject* b = bullet.Get()) {
         b->transform()->SetEulerAngles(Vector3(0, 0, 180));
         Tweens::Move(b->transform(), p + Vector3(0, 19, 0), kFlight)->SetEase(Ease::Linear);

@@ -14,7 +14,9 @@
 #include "engine/ui/Text.h"
 #include "level/GameUICtrl.h"
 #include "objects/EquipmentBase.h"
+#include "objects/Equipment_2001.h"
 #include "objects/Equipment_2003.h"
+#include "objects/Equipment_2004.h"
 #include "objects/Equipment_2010.h"
 #include "objects/Equipment_2018.h"
 #include "objects/Equipment_2034.h"
@@ -46,7 +48,9 @@ EquipmentBase* Make() {
 }
 
 constexpr ItemKind kItems[] = {
+    {2001, Type::Sword, Accept::Controllable, &Make<Equipment_2001>},
     {2003, Type::Sword, Accept::Controllable, &Make<Equipment_2003>},
+    {2004, Type::Gun, Accept::Controllable, &Make<Equipment_2004>},
     {2010, Type::Gun, Accept::Controllable, &Make<Equipment_2010>},
     {2018, Type::Gun, Accept::Controllable, &Make<Equipment_2018>},
     {2044, Type::Shield, Accept::NotWalking, &Make<Equipment_2044>},

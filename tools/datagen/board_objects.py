@@ -128,6 +128,28 @@ def effect(name, head, count, order=60, scale=1.0):
     return node(name, [sprite(f"{head}1", order), frames(head, count)], scale=(scale, scale, 1))
 
 
+def flying_sword():
+    """The whirl blade's sword: a skeleton keeping the hover and strike timing over the blade,
+    pointing down at its target, and the same blade stuck in the ground, shown after the hit."""
+    blade = node("blade", [sprite("icon_sword", 61)], position=(0, 0.3, 0), scale=(0.6, 0.6, 1), rotation=(0, 0, 135))
+    stuck = node("ground", [sprite("icon_sword", 61)], position=(0.1, 0.55, 0), scale=(0.5, 0.5, 1),
+                 rotation=(0, 0, 150), active=False)
+    return node("Obj_TxJian", [{"type": "Obj_TxJian"}], [node("jian", [skeleton("Obj_TxJian", "daiji_1")], [blade]), stuck])
+
+
+def spinning_throw():
+    """The boomerang's throw: the item's icon, turned by its script while it flies."""
+    return node("Obj_equip_selfRotate", [sprite("equip_2004", 61), {"type": "Obj_equip_throw"}], scale=(0.55, 0.55, 1))
+
+
+def heal_effect():
+    """The medicine's heal: a green glow with the blood drop, played once over the hero."""
+    return node("tx_jiaxue", [{"type": "SkeletonAnimation", "skeletonDataAsset": "Spine/tx_jiaxue_SkeletonData",
+                               "color": "#FFFFFF00", "sortingOrder": 60}, {"type": "EffAni_spine"}],
+                [node("glow", [sprite("glow", 60, "#7CF29AB0")], position=(0, 0.6, 0), scale=(1.6, 1.6, 1)),
+                 node("drop", [sprite("Blood", 61)], position=(0, 1.2, 0), scale=(0.5, 0.5, 1))])
+
+
 def door():
     return node("Door_1", [skeleton("door"), {"type": "BaseMapItem"}, {"type": "Obs_endPoint"}], [
         node("figure", [sprite("board_door", 3)], position=(0, 0.42, 0), scale=(1.1, 1.1, 1)),
@@ -177,6 +199,12 @@ def templates():
     out["tx_baoji.json"] = effect("tx_baoji", "tx_baoji_", 8)
     out["tx_mbg_yw.json"] = effect("tx_mbg_yw", "tx_mbg_yw_", 8, scale=1.2)
     out["yanwu_box.json"] = effect("yanwu_box", "yanwu_box_", 8, order=59)
+    out["tx_lianjian_ksl.json"] = effect("tx_lianjian_ksl", "tx_lianjian_ksl_", 6, order=61)
+    out["tx_fire_ss.json"] = effect("tx_fire_ss", "tx_fire_ss_", 6, order=61)
+    out["tx_bullet_ss.json"] = effect("tx_bullet_ss", "tx_bullet_ss_", 4, order=61)
+    out["tx_jiaxue.json"] = heal_effect()
+    out["Obj_TxJian.json"] = flying_sword()
+    out["Obj_equip_selfRotate.json"] = spinning_throw()
     out["Scene_1/Door_1.json"] = door()
     for scene in (1, 2, 3):
         out[f"Scene_1/MapBg_{scene}.json"] = map_bg(scene)

@@ -51,6 +51,8 @@ std::vector<Anim> HeroAnims() {
     for (const char* tool : {"jian", "dun", "tanhuang", "zhanshi"})
         for (int i = 1; i <= 3; ++i) a.push_back({Str(tool, i), i == 2 ? 0.8f : 0.4f, {}});
     for (int i = 1; i <= 4; ++i) a.push_back({Str("qiang", i), i == 2 ? 0.8f : 0.4f, {}});
+    // The medicine's drink, over before the heal's effect plays 0.3 s later.
+    a.push_back({Str("yao", 1), 0.6f, {}});
     return a;
 }
 
@@ -78,6 +80,7 @@ std::vector<Figure> Figures() {
     std::vector<std::string> equipSkins = {"default"};
     for (int id : {2001, 2003, 2004, 2010, 2018, 2034, 2037, 2038, 2044, 2052, 2054, 2056})
         equipSkins.push_back("equip_" + std::to_string(id));
+    equipSkins.push_back("dj_yao");
     std::vector<Figure> f;
     for (int hero : {3001, 3002, 3007}) f.push_back({"hero_" + std::to_string(hero), equipSkins, HeroAnims()});
 
@@ -101,7 +104,9 @@ std::vector<Figure> Figures() {
                  {{"daiji", 1.0f, {}}, {"kaisuo_zhong", 0.8f, {}}, {"kaisuo_hou", 1.0f, {}},
                   {"kaimen_zhong", 0.8f, {}}, {"kaimen_hou", 1.0f, {}}}});
     f.push_back({"sw_tx", {"default", "tx_1", "tx_2", "tx_3", "tx_4", "tx_5"}, {{"daiji_1", 0.6f, {}}}});
-    for (const char* fx : {"tx_penxue_1", "tx_penxue_2", "daji_1", "eff_roleAtkRole"})
+    // The whirl blade's flying sword: hovering, then rearing up before the drop.
+    f.push_back({"Obj_TxJian", {"default"}, {{"daiji_1", 0.6f, {}}, {"daiji_2", 0.3f, {}}}});
+    for (const char* fx : {"tx_penxue_1", "tx_penxue_2", "daji_1", "eff_roleAtkRole", "tx_jiaxue"})
         f.push_back({fx, {"default"}, {{"daiji", 0.5f, {}}}});
     f.push_back({"head_tab", {"default"}, {{"idle_blue", 1.0f, {}}, {"idle_red", 1.0f, {}}}});
     // The first boss's tentacle heads (both directions share one figure) and spikes: a spike

@@ -24,10 +24,10 @@ const char* const kEffects[] = {
     "atk_boss2", "attack_item", "beat_boss2", "beat_roar_3", "box_open", "box_open1", "box_open2", "call_enemy",
     "cg_1", "cg_2", "cg_3", "cg_4", "cg_5", "click_1", "click_2", "click_3", "completed_Challenge", "count_Down",
     "currency_button", "dead_boss", "destroy_lock", "destroy_keybox", "ding", "drop_key", "enemy_kill_2",
-    "enemy_select", "enemy_select_ten_1", "equipp_cancel", "equipp_repare", "get_chest", "get_item", "get_key_1",
-    "get_key_2", "getcoin_ingame", "getitem_ingame", "gs", "gs2_1", "item_get", "lianjian", "lianjiedamen",
+    "enemy_select", "enemy_select_ten_1", "equipp_cancel", "equipp_repare", "gedang", "get_chest", "get_item", "get_key_1",
+    "get_key_2", "getcoin_ingame", "getitem_ingame", "gs", "gs2_1", "item_get", "kaiqiang", "lianjian", "lianjiedamen",
     "open_door", "prepareAttack_jump", "prepareAttack_sniper", "pvpfail", "pvpwin", "quedingfenshu",
-    "searchSussce", "shut_door", "start_up", "ui_Get_rewards", "xuli",
+    "searchSussce", "shut_door", "start_up", "ui_Get_rewards", "Use_bdequip_startGame", "xuli",
 };
 const char* const kMusic[] = {"cover_bgm", "bgm_1", "bgm_2", "bgm_3", "bgm_5", "BossBgm", "searchBGM", "pvpbgm"};
 
