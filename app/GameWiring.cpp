@@ -21,12 +21,14 @@
 #include "menus/MenuComponents.h"
 #include "menus/UI_Store.h"
 #include "menus/StartupWaitTip.h"
+#include "menus/UI_Set.h"
 #include "menus/UI_Test.h"
 #include "net/NetSettings.h"
 #include "net/NetworkHooks.h"
 #include "net/ServerMgr.h"
 #include "net/SaveMessages.h"
 #include "net/TamberNetWork.h"
+#include "pvp/PVPNetworkSendMgr.h"
 #include "pvp/PvpComponents.h"
 
 namespace {
@@ -152,4 +154,5 @@ void ConnectGameServices() {
     };
     NetworkHooks::logout = [] { LoginMgr::Logout(); };
     LocalSaveMgr::ignoreLack = [] { return UI_Test::ignoreLack; };
+    UI_Set::sendMatchEnd = [] { PVPNetworkSendMgr::Instance()->ReqMatchEnd(); };
 }

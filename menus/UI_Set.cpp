@@ -8,9 +8,7 @@
 #include "core/ui/UI_AlertWindow.h"
 #include "engine/object/SceneManager.h"
 #include "menus/LoginMgr.h"
-#include "net/MatchMessages.h"
 #include "net/NetworkSendMgr.h"
-#include "net/TamberNetWork.h"
 
 using DiruRori::UIMgr;
 
@@ -76,9 +74,7 @@ void UI_Set::BtEscCallback() {
 }
 
 void UI_Set::BtQuitLevelCallback() {
-    if (BaseConfigs::GetInstance().gameType == BaseConfigs::GameType::PVP_PWS_1V1)
-        if (TamberNetWork* hub = TamberNetWork::Instance())
-            hub->SendMessage(std::make_shared<NetworkFrame::ReqMatchEndMessage>(), false);
+    if (BaseConfigs::GetInstance().gameType == BaseConfigs::GameType::PVP_PWS_1V1 && sendMatchEnd) sendMatchEnd();
     LocalSaveMgr::AutoRepairEquipment();
     PlaySound("BTN2");
     UIMgr* ui = UIMgr::Instance();

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "core/SingleInstance.h"
 #include "core/ui/UIBase.h"
 #include "menus/UI_SetBase.h"
@@ -13,6 +15,9 @@ public:
     // Opens the panel if none is open, then shows the level actions when p_showQuit is 1 and the
     // account actions otherwise.
     static void Create(int p_showQuit);
+    // How the quit-level button tells the server that a running match is over (the match sender,
+    // which stays silent against the AI opponent); set by the game's wiring.
+    static inline std::function<void()> sendMatchEnd;
     void Show(int p_showQuit);
 
     void Refresh() override {}

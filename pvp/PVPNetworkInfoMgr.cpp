@@ -97,7 +97,10 @@ void PVPNetworkInfoMgr::ResOpponentAtkEnd(Message& msg) {
     Log::Info("接收对手攻击完成消息 ");
 }
 
-void PVPNetworkInfoMgr::ResQuitArena(Message&) { Log::Info("退出游戏消息 "); }
+void PVPNetworkInfoMgr::ResQuitArena(Message&) {
+    if (PvpHooks::quitArena) PvpHooks::quitArena();
+    Log::Info("退出游戏消息 ");
+}
 
 void PVPNetworkInfoMgr::ResStartMatchingAi(Message& msg) {
     const std::string& name = static_cast<ResStartMatchingAiMessage&>(msg).PlayerName;

@@ -14,6 +14,7 @@
 #include "menus/UIPart_goods.h"
 #include "pvp/MatchPanels.h"
 #include "pvp/Panel_PVP1V1Bag.h"
+#include "pvp/Panel_PVP1V1End.h"
 #include "pvp/UIPartPlayerCard.h"
 
 using DiruRori::UIMgr;
@@ -87,8 +88,10 @@ Routine Panel_PVP1V1Main::StarGainReplay() {
     }};
     UIPartPlayerCard* card = m_UIPartPlayerCard.Get();
     if (!card) co_return;
+    // The match end keeps the rank the win started from; only without it is it guessed backwards.
     auto [dan, stars] = StateBeforeWin(LocalSaveMgr::GetNumberOfStatistics(ConstData::pvp_1v1_level),
                                        LocalSaveMgr::GetNumberOfStatistics(ConstData::pvp_1v1_star));
+    if (auto before = Panel_PVP1V1End::TakeRankBeforeWin()) dan = before->dan, stars = before->star;
     card->SetDan(dan);
     card->SetStar(stars);
     UIMgr::Instance()->UICreate(UIModule::GoodsAnimation, false);

@@ -23,6 +23,10 @@ struct PvpHooks {
     static inline std::function<void(int)> receiveResetRoleHp;
     // The board: one enemy action, or the end, of the opponent's turn.
     static inline std::function<void(const NetworkFrame::EnemyInfo&)> receiveDoOtherAtk;
+    // The server's word that the match is over for this side: it comes when the opponent has left
+    // a running match (a win for the one who stays), and as the answer to this side's own match end,
+    // when no screen of the match is left to hear it.
+    static inline std::function<void()> quitArena;
 
     static void ResetAll() {
         startAniVsText = nullptr;
@@ -34,5 +38,6 @@ struct PvpHooks {
         receiveAtk = nullptr;
         receiveResetRoleHp = nullptr;
         receiveDoOtherAtk = nullptr;
+        quitArena = nullptr;
     }
 };
