@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "bench/net/ClosedLoop.h"
+#include "bench/net/BlockingLinks.h"
 #include "bench/net/EchoServer.h"
 #include "core/AccountSave.h"
 #include "net/AccountMessages.h"
@@ -29,6 +30,7 @@
 #include "tests/server/ServerProcess.h"
 
 using namespace NetworkFrame;
+using namespace BlockingLinks;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -40,44 +42,6 @@ constexpr int kSavers = 100;         // requesters of the save load, 10 links ea
 constexpr int kSavesOffered = 2000;  // saves a second they offer together
 constexpr auto kPhase = std::chrono::milliseconds(3000);
 
-template <typename M>
-std::vector<uint8_t> FrameOf(const M& m, uint32_t& counter) {
-    ByteStream body;
-    m.Serialize(body);
-    return WireFrame::BuildClientFrame(M::kId, body.ToVector(), counter++, NetSettings::Get().checkWord);
-}
-
-// One blocking exchange on a link: sends `m` and reads frames until one with `replyId` arrives;
-// its body.
-template <typename M>
-std::vector<uint8_t> Exchange(asio::ip::tcp::socket& socket, uint32_t& counter, const M& m, int replyId) {
-    asio::write(socket, asio::buffer(FrameOf(m, counter)));
-    while (true) {
-        uint8_t head[4];
-        asio::read(socket, asio::buffer(head));
-        std::vector<uint8_t> frame(WireFrame::GetU32(head) & 0xFFFFFF);
-        asio::read(socket, asio::buffer(frame));
-        if (static_cast<int>(WireFrame::GetU32(frame.data())) == replyId) return {frame.begin() + 4, frame.end()};
-    }
-}
-
-void CreateAccount(asio::ip::tcp::socket& socket, uint32_t& counter, const std::string& name,
-                   const std::string& save) {
-    ReqCreateAccountMessage create;
-    create.Account = name;
-    create.Password = "pw-" + name;
-    create.Platform = "Android";
-    create.Data = save;
-    Exchange(socket, counter, create, ResCreateAccountMessage::kId);
-}
-
-void LogIn(asio::ip::tcp::socket& socket, uint32_t& counter, const std::string& name) {
-    ReqLoginMessage login;
-    login.Account = name;
-    login.Password = "pw-" + name;
-    Exchange(socket, counter, login, ResPlayerBaseInfoMessage::kId);
-}
-
 // Runs `work(i)` for i in [0, n) on `threads` threads.
 template <typename Work>
 void InParallel(int n, int threads, Work work) {
@@ -87,22 +51,6 @@ void InParallel(int n, int threads, Work work) {
             for (int i = t; i < n; i += threads) work(i);
         });
     for (auto& t : pool) t.join();
-}
-
-long PeakRssKb(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-    return 0;
-}
-
-void RaiseDescriptorLimit() {
-    rlimit fds{};
-    if (getrlimit(RLIMIT_NOFILE, &fds) == 0 && fds.rlim_cur < fds.rlim_max) {
-        fds.rlim_cur = fds.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &fds);
-    }
 }
 
 void BM_ServerAgainstEcho(benchmark::State& state) {

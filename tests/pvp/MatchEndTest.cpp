@@ -1,6 +1,9 @@
+#include <fstream>
+
 #include "core/ConfigLoadMgr.h"
 #include "core/Global.h"
 #include "core/WordStork.h"
+#include "engine/services/EventLog.h"
 #include "engine/ui/Text.h"
 #include "pvp/Panel_PVP1V1End.h"
 #include "pvp/Panel_PVP1V1Main.h"
@@ -25,6 +28,15 @@ protected:
         const AccountSave saved = SavedAccount();
         const int* value = saved.numberOfStatistics.Get(p_key);
         return value ? *value : -1;
+    }
+    // The dan events reported so far, in order.
+    static std::vector<std::string> DanEvents() {
+        std::ifstream in(EventLog::Analytics().path());
+        std::vector<std::string> events;
+        for (std::string line; std::getline(in, line);)
+            if (auto at = line.find("\"PVPDan_"); at != std::string::npos)
+                events.push_back(line.substr(at + 1, line.find('"', at + 1) - at - 1));
+        return events;
     }
     static int StarsShown(Panel_PVP1V1End* end) {
         Transform* row = end->obj_pvpStar->transform();
@@ -69,6 +81,7 @@ TEST_F(MatchEndTest, TheResultMovesTheLadderAndIsSavedAtOnce) {
         ui->UIDestroy(MatchPanels::PathOf(UIModule::UI_PVP1V1End), false);
         Step();
     }
+    EXPECT_EQ(DanEvents(), std::vector<std::string>{"PVPDan_4"});  // the one promotion
 }
 
 // The card starts from the old dan and stars and ends on the new ones; the buttons come last, and
