@@ -6,6 +6,8 @@
 #include "menus/LoginMgr.h"
 #include "menus/LoopMoveBg.h"
 #include "menus/NightAndDay.h"
+#include "menus/UIEquip.h"
+#include "menus/UIEquipDrag.h"
 #include "menus/UIHero.h"
 #include "menus/UIMap.h"
 #include "menus/UIPart_gameTicket.h"
@@ -16,6 +18,8 @@
 #include "menus/UIPartStore_equip.h"
 #include "menus/UIPartStore_hero.h"
 #include "menus/UIPartHeroHp.h"
+#include "menus/UIPart_common_bottomMenu.h"
+#include "menus/UIPart_equipment.h"
 #include "menus/UIPart_goods.h"
 #include "menus/UIPart_taskLong.h"
 #include "menus/UIPart_taskShort.h"
@@ -36,6 +40,8 @@
 
 REGISTER_COMPONENT(GoodsAnimation);
 REGISTER_COMPONENT(JumpToStore);
+REGISTER_COMPONENT(UIEquip);
+REGISTER_COMPONENT(UIEquipDrag);
 REGISTER_COMPONENT(UIHero);
 REGISTER_COMPONENT(UIMap);
 REGISTER_COMPONENT(UIPart_gameTicket);
@@ -46,6 +52,8 @@ REGISTER_COMPONENT(UIPartHero);
 REGISTER_COMPONENT(UIPartStore_equip);
 REGISTER_COMPONENT(UIPartStore_hero);
 REGISTER_COMPONENT(UIPartHeroHp);
+REGISTER_COMPONENT(UIPart_common_bottomMenu);
+REGISTER_COMPONENT(UIPart_equipment);
 REGISTER_COMPONENT(UIPart_goods);
 REGISTER_COMPONENT(UI_BoxOpen);
 REGISTER_COMPONENT(UI_GoodsPrompt);

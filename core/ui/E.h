@@ -24,6 +24,7 @@ class UIPartHero;
 class UIPartStore_hero;
 class UIPartStore_equip;
 class UIPartHeroHp;
+class UIPart_common_bottomMenu;
 
 // The view handle of one bound child of a panel: wraps the object and hands out its components,
 // each looked up once and kept. A destroyed component reads as absent and is looked up again.
@@ -74,6 +75,8 @@ public:
     T* eUIPartStore_equip() { return Get<T>(); }
     template <typename T = UIPartHeroHp>
     T* eUIPartHeroHp() { return Get<T>(); }
+    template <typename T = UIPart_common_bottomMenu>
+    T* eBottomMenu() { return Get<T>(); }
 
     // How many component look-ups this handle made (a handle looks each kind up once).
     int lookups() const { return lookups_; }
