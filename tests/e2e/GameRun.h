@@ -25,6 +25,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "level/UI_Teach.h"
+#include "menus/UI_Cartoon.h"
+#include "menus/UI_Login.h"
+#include "menus/UI_Logo.h"
 #include "menus/UI_Notice.h"
 #include "net/NetworkHooks.h"
 #include "net/NetworkScene.h"
@@ -106,6 +109,26 @@ protected:
         HeadlessBackend::Step(1.0f / 60.0f);
         Input::PointerUp(at);
         HeadlessBackend::Step(1.0f / 60.0f);
+    }
+    // Title, guest login, the comic skipped and the hub's first tutorial skipped: the hub of a new
+    // player.
+    static void NewGuestPastTheComic() {
+        ASSERT_TRUE(RunUntil([] { return Open("UI_Logo") && Open("UI_Notice"); }));
+        Run(0.5f);
+        Tap(Panel<UI_Notice>("UI_Notice")->esc.gObject.Get());
+        Tap(Panel<UI_Logo>("UI_Logo")->gameObject());
+        Run(0.5f);
+        Tap(Panel<UI_Login>("UI_Login")->tourist.gObject.Get());
+        ASSERT_TRUE(RunUntil([] { return Open("UI_Cartoon"); }));
+        Run(1.0f);
+        UI_Cartoon* comic = Panel<UI_Cartoon>("UI_Cartoon");
+        Tap(comic->skip.gObject.Get());
+        ASSERT_TRUE(RunUntil([comic] { return comic->cont.gObject->activeSelf(); }));
+        Tap(comic->cont.gObject.Get());
+        ASSERT_TRUE(RunUntil([] { return UI_Teach::Instance() != nullptr; }));
+        Run(0.5f);
+        Tap(UI_Teach::Instance()->skip.gObject.Get());
+        Run(1.0f);
     }
     static std::string OpenPanels() {
         std::string names = "open:";

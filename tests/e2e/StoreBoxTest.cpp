@@ -10,10 +10,7 @@
 #include "core/IronSourceMgr.h"
 #include "engine/services/LocalRewardedVideo.h"
 #include "menus/UI_BoxOpen.h"
-#include "menus/UI_Cartoon.h"
 #include "menus/UI_GoodsPrompt.h"
-#include "menus/UI_Login.h"
-#include "menus/UI_Logo.h"
 #include "menus/UIPart_goods.h"
 #include "menus/UI_Main.h"
 #include "menus/UIMap.h"
@@ -29,22 +26,7 @@ class StoreBoxTest : public GameRunTest {
 protected:
     // Title, guest login, the comic skipped and the hub's first tutorial skipped.
     void NewGuestToHub() {
-        ASSERT_TRUE(RunUntil([] { return Open("UI_Logo") && Open("UI_Notice"); }));
-        Run(0.5f);
-        Tap(Panel<UI_Notice>("UI_Notice")->esc.gObject.Get());
-        Tap(Panel<UI_Logo>("UI_Logo")->gameObject());
-        Run(0.5f);
-        Tap(Panel<UI_Login>("UI_Login")->tourist.gObject.Get());
-        ASSERT_TRUE(RunUntil([] { return Open("UI_Cartoon"); }));
-        Run(1.0f);
-        UI_Cartoon* comic = Panel<UI_Cartoon>("UI_Cartoon");
-        Tap(comic->skip.gObject.Get());
-        ASSERT_TRUE(RunUntil([comic] { return comic->cont.gObject->activeSelf(); }));
-        Tap(comic->cont.gObject.Get());
-        ASSERT_TRUE(RunUntil([] { return UI_Teach::Instance() != nullptr; }));
-        Run(0.5f);
-        Tap(UI_Teach::Instance()->skip.gObject.Get());
-        Run(1.0f);
+        ASSERT_NO_FATAL_FAILURE(NewGuestPastTheComic());
         // The hub tutorial's last step opens the chapter map (its own tutorial taken as seen), and
         // back to the hub as a player with the workshop would go.
         LocalSaveMgr::TeachFinish(102);
