@@ -30,6 +30,7 @@
 #include "net/TamberNetWork.h"
 #include "pvp/PVPNetworkSendMgr.h"
 #include "pvp/PvpComponents.h"
+#include "pvp/PvpMatchLink.h"
 
 namespace {
 // A won level that plays a random layer gets a new one for its next run.
@@ -131,6 +132,7 @@ void ConnectGameServices() {
     MenuComponents::Registered();
     LevelComponents::Registered();
     PvpComponents::Registered();
+    PvpMatchLink::Connect();
     ServerMgr::isTestServer = NetSettings::Get().testServer;
     ConnectBoardServices();
     UI_Store::ConnectStoreJump();

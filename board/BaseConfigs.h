@@ -11,6 +11,7 @@
 #include "engine/math/Vector.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "net/EnemyInfo.h"
 
 class BaseMapItem;
 class BaseRole;
@@ -201,6 +202,9 @@ public:
     void NoSelectGameTargetChange(GameObject* _obj, bool _isRoleResetAniToDaiji);
     void ResetPathPosColor();
     void ChooseTargetShow(int _mapType, GameObject* _obj, int _reduceAtk);
+    // In a match, the damage the path deals to the other hero: the acting hero's own attack plus
+    // each linked object's share, up to the first hero on the path.
+    int MatchHeroAtk() const;
 
     // --- turn flow ---------------------------------------------------------------------------------
     void RoleDoAtkChange();
@@ -215,8 +219,11 @@ public:
     void PVP1V1NextStepStart();
     void DetectionEnemyAnger();
     void GD_EnemyAnger(int _high, int _wide);
-    // The opponent's reported angers, as (row, column) cells.
-    void PVPreceiveDetectionEnemyAnger(const std::vector<std::array<int, 2>>& _playerSelectItemPathInfos);
+    // The opponent's reported angers: the object of each cell turns angry.
+    void PVPreceiveDetectionEnemyAnger(const std::vector<NetworkFrame::PlayerSelectItemPathInfo>& _playerSelectItemPathInfos);
+    // The report that ends the own match turn: the turn-end mark and the cells this turn's roll
+    // made angry, in roll order.
+    NetworkFrame::EnemyInfo TurnEndReport() const;
     void DoDetectionEndPointOpen();
     // How many ordinary enemies a roll r in [0, 1000) makes angry under the level's six odds.
     static int AngerCountForRoll(const std::vector<float>& _enemyAnger, int _roll);

@@ -6,6 +6,7 @@
 #include "board/BaseMapItem.h"
 #include "board/BaseRole.h"
 #include "board/MapCtrl.h"
+#include "board/MatchLink.h"
 #include "board/PathArrowCtrl.h"
 #include "engine/random/Random.h"
 #include "level/GameUICtrl.h"
@@ -53,6 +54,18 @@ void BaseConfigs::LevelModel_RoleAtkEndClearSelect() {
 }
 
 void BaseConfigs::PVP1V1_RoleAtkEndClearSelect() { LevelModel_RoleAtkEndClearSelect(); }
+
+int BaseConfigs::MatchHeroAtk() const {
+    const BaseRole* hero = baseRole.Get();
+    int atk = hero ? hero->default_atk : 0;
+    for (const auto& item : list_curSelect) {
+        const BaseMapItem* cell = CellOf(item.Get());
+        if (!cell) continue;
+        if (cell->mapType == MapType_Player) break;
+        atk += cell->GetCurHpAtkChange();
+    }
+    return atk;
+}
 
 void BaseConfigs::RoleAtkCallBack() {
     isCanCtrlRole = false;
@@ -169,11 +182,18 @@ void BaseConfigs::StartTurnInLevel() {
     if (ui) ui->ShowGameEnd(false);
 }
 
-// Against a human opponent the match relay applies the opponent's reported angers and exchanges
-// the turn reports; here the roll runs for our own turn and for the computer opponent's.
+// The own turn ends with its anger roll and the report of it; a human opponent's turn ends with
+// the angers its report names and the answer that it has been replayed; the computer opponent's
+// turn rolls here like the own one.
 void BaseConfigs::StartTurnInMatch() {
     list_doAnger.clear();
-    if (!isPVP_opponentRound || isPVP_opponentAI) DetectionEnemyAnger();
+    if (isPVP_opponentRound && !isPVP_opponentAI) {
+        PVPreceiveDetectionEnemyAnger(MatchLink::LastOpponentReport().GetEnemyAngerList());
+        MatchLink::SendOpponentAtkEnd();
+    } else {
+        DetectionEnemyAnger();
+        if (!isPVP_opponentRound) MatchLink::SendPlayerAtkEnd(TurnEndReport());
+    }
     if (isCanEnmeyAngerAtk) PassMatchTurn();
     if (BaseRole* acted = baseRole.Get()) {
         acted->isAtking = false;
@@ -182,6 +202,19 @@ void BaseConfigs::StartTurnInMatch() {
     if (cur_baseRoleList_index >= 0 && cur_baseRoleList_index < static_cast<int>(baseRoleList.size()))
         baseRole = baseRoleList[cur_baseRoleList_index];
     if (isPVP_opponentAI) PVP1V1NextStepStart();
+    else if (GameUICtrl* ui = gameUICtrl.Get()) ui->PVPOpponentWait_Start();  // until the server's next turn
+}
+
+NetworkFrame::EnemyInfo BaseConfigs::TurnEndReport() const {
+    using NetworkFrame::PlayerSelectItemPathInfo;
+    NetworkFrame::EnemyEliteInfo end;
+    end.EnemyEliteID = NetworkFrame::EnemyEliteInfo::kTurnEnd;
+    std::vector<PlayerSelectItemPathInfo> angry;
+    for (const auto& at : list_doAnger) angry.emplace_back(at[0], at[1]);
+    NetworkFrame::EnemyInfo report;
+    report.SetEnemyEliteMoveList({end});
+    report.SetEnemyAngerList(std::move(angry));
+    return report;
 }
 
 void BaseConfigs::PassMatchTurn() {
@@ -237,8 +270,9 @@ void BaseConfigs::GD_EnemyAnger(int _high, int _wide) {
     if (BaseMapItem* cell = CellOf(MapObjectAt(_high, _wide))) cell->DoAnger(true);
 }
 
-void BaseConfigs::PVPreceiveDetectionEnemyAnger(const std::vector<std::array<int, 2>>& _playerSelectItemPathInfos) {
-    for (const auto& at : _playerSelectItemPathInfos) GD_EnemyAnger(at[0], at[1]);
+void BaseConfigs::PVPreceiveDetectionEnemyAnger(
+    const std::vector<NetworkFrame::PlayerSelectItemPathInfo>& _playerSelectItemPathInfos) {
+    for (const auto& at : _playerSelectItemPathInfos) GD_EnemyAnger(at.High, at.Wide);
 }
 
 void BaseConfigs::DoDetectionEndPointOpen() {

@@ -4,6 +4,7 @@
 #include "board/BaseMapItem.h"
 #include "board/BoardContent.h"
 #include "board/CameraOrthographicSize.h"
+#include "board/MatchLink.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render2d/SpriteRenderer.h"
 #include "level/GameUICtrl.h"
@@ -25,7 +26,7 @@ void BaseRole::Awake() {
     if (cfg.gameType == BaseConfigs::GameType::PVP_PWS_1V1) {
         cfg.baseRoleList.emplace_back(this);
         playerType = static_cast<int>(cfg.baseRoleList.size()) - 1;
-        if (head_tab) head_tab->gameObject()->SetActive(true);
+        ShowMatchSide();
     } else {
         cfg.baseRole = this;
         if (head_tab) head_tab->gameObject()->SetActive(false);
@@ -33,6 +34,25 @@ void BaseRole::Awake() {
         InitRoleSkeletonDataAsset(BoardContent::Get().useHeroId);
     }
     SpineAddComEvent();
+}
+
+// In a match the own hero wears the blue marker and plate, the opponent's the red ones, each with
+// its player's hero.
+void BaseRole::ShowMatchSide() {
+    const bool own = playerType == Configs().baseRoleList_index;
+    if (SkeletonAnimation* tab = head_tab.Get()) {
+        tab->gameObject()->SetActive(true);
+        if (tab->skeleton.valid()) tab->state().SetAnimation(0, own ? "idle_blue" : "idle_red", true);
+    }
+    if (GameObject* plate = foundation.Get()) {
+        plate->SetActive(true);
+        if (auto* sprite = plate->GetComponent<SpriteRenderer>()) sprite->SetSprite(own ? "pvp66" : "pvp67");
+    }
+    InitRoleSkeletonDataAsset(MatchHeroId());
+}
+
+int BaseRole::MatchHeroId() const {
+    return playerType == Configs().baseRoleList_index ? BoardContent::Get().useHeroId : MatchLink::OpponentHeroId();
 }
 
 void BaseRole::InitRoleSkeletonDataAsset(int _roleID) {
@@ -64,7 +84,7 @@ void BaseRole::InitState(int _high, int _wide, int _mapType, const Vector3& _pos
     transform()->SetPosition(_pos);
     if (BaseMapItem* cell = baseMapItem.Get()) cell->InitState(_high, _wide, _mapType, -10, false);
     if (cfg.gameType == BaseConfigs::GameType::PVP_PWS_1V1) {
-        roleID = content.useHeroId;
+        roleID = MatchHeroId();
         pt_hp = hp = content.Hero(roleID).hpPvp;
     } else {
         roleID = content.useHeroId;
@@ -131,6 +151,9 @@ void BaseRole::SpineAniCallBack(const std::string& _completed) {
     }
     if (_completed == BaseConfigs::Ani_beigongji || _completed == BaseConfigs::Ani_jinruhuamian)
         ResetAniToDaiji(true);
+    // The end of a match: won when the fallen hero is not the own one.
+    if (_completed == BaseConfigs::Ani_siwangdaodi && Configs().gameType == BaseConfigs::GameType::PVP_PWS_1V1)
+        if (GameUICtrl* ui = Configs().gameUICtrl.Get()) ui->PVP1V1ShowGameEnd(playerType != Configs().baseRoleList_index);
 }
 
 void BaseRole::Change_direction(int _targetWide, int _selfWide) {

@@ -100,4 +100,9 @@ private:
     void StrikeTarget() const;
     bool IsMatchLocalHero() const;
     void RefreshHpShow() const;
+    // In a match: the hero's side marker, plate and figure; the hero id of its player.
+    void ShowMatchSide();
+    int MatchHeroId() const;
+    // In a match, after a change of `hp`: the own value to the opponent, both texts refreshed.
+    void MatchHpChanged() const;
 };

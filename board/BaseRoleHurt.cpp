@@ -3,6 +3,7 @@
 #include "board/BaseMapItem.h"
 #include "board/BaseRole.h"
 #include "board/BoardContent.h"
+#include "board/MatchLink.h"
 #include "engine/time/Time.h"
 #include "level/GameUICtrl.h"
 #include "objects/GameEquipSkill.h"
@@ -35,6 +36,7 @@ void BaseRole::GetHurt(int _atkWide, int _atk) {
         } else {
             PlayAnimation(BaseConfigs::Ani_beigongji, false, true);
         }
+        MatchHpChanged();
     } else {
         hp -= _atk;
         // The save falls by the damage taken, as the board's hit points do, and never below 0.
@@ -59,9 +61,19 @@ void BaseRole::ShowAiDa() {
     BaseConfigs::PlayEffect("eff_roleAtkRole", transform()->position() + Vector3(0, 0.7f, 0));
 }
 
+// The opponent's device learns the own hero's hit points only from this report; the other hero's
+// come from its own player's reports.
+void BaseRole::MatchHpChanged() const {
+    if (IsMatchLocalHero()) MatchLink::SendPlayerHp(hp);
+    if (GameUICtrl* ui = Configs().gameUICtrl.Get()) ui->ResetRoleHpShow_PVP1V1();
+}
+
 void BaseRole::ChangeRoleHp(int _add) {
     hp += _add;
-    if (Configs().gameType == Cfg::GameType::PVP_PWS_1V1) return;
+    if (Configs().gameType == Cfg::GameType::PVP_PWS_1V1) {
+        MatchHpChanged();
+        return;
+    }
     if (_add > 0) BoardContent::Get().AddHeroHp(_add);
     else BoardContent::Get().RemoveHeroHp(-_add);
     RefreshHpShow();

@@ -111,6 +111,7 @@ void BoardAutoPlayer::Update() {
     if (LevelStart_jxTipsCtrl* card = ui ? ui->ima_levelStart_jxTips.Get() : nullptr; card && card->isCanClose)
         card->ClickThis();
     if (!ui || !hero || cfg.isPause() || !cfg.isCanCtrlRole || cfg.isGameEnd || hero->isAtking) return;
+    if (cfg.isPVP_opponentRound) return;  // in a match only the own hero is played
     if (!cfg.list_curSelect.empty()) cfg.NoSelectGameTargetChange(nullptr, true);
     for (const Cell& cell : ChoosePath())
         ui->ChooseAtWorld(ui->CellTouchPoint(cell[0], cell[1]), false);

@@ -1,12 +1,16 @@
 #pragma once
 #include <array>
+#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "net/EnemyInfo.h"
 
+class BaseMapItem;
 class PathArrowItem;
 
 // The board of one run: builds itself from the run's layers, places and starts every object, runs
@@ -27,7 +31,11 @@ public:
     Vector3 creatPathPos{};
     int otherAtkIndex = 0;
     int otherMoveIndex = 0;
+    // The match relay: idle (a report that arrives is replayed at once), the report being replayed
+    // and the reports waiting, oldest first.
     bool isCanPVP1V1ReceiveDoOtherAtk = false;
+    std::optional<NetworkFrame::EnemyInfo> cur_PVP1V1Receive_enemyInfo;
+    std::deque<NetworkFrame::EnemyInfo> PVP1V1Receive_enemyInfos;
     int _ljsqy = 0;
     int cur_DoCreatNeedCObj_index = 0;
     std::array<int, 2> cur_DoCreatNeedCObjHW{};
@@ -79,8 +87,23 @@ public:
     void DoNoneCreatEnemy();
     void NoneCreatEnemy();
     void ResetCanCtrlRole();
-    // The match relay replays the opponent's actions; a level never calls it.
-    void DoNextPVP1V1ReceiveDoOtherAtk() {}
+
+    // --- match relay (MapCtrlRelay.cpp) -------------------------------------------------------------
+    // Reports one action of the own turn to the opponent: the object's map type, its cell and the
+    // cell it goes for (none: -888, -888), and the gem level it carries (-888: none).
+    void PVP1V1SendDoOherAtk(const BaseMapItem* _baseMapItem,
+                             const std::optional<NetworkFrame::PlayerSelectItemPathInfo>& _old_pathInfo,
+                             const std::optional<NetworkFrame::PlayerSelectItemPathInfo>& _new_pathInfo,
+                             int _gemStoneType);
+    // One report of the opponent's turn: replayed at once when the relay is idle, else queued.
+    void PVP1V1ReceiveDoOtherAtk(const NetworkFrame::EnemyInfo& _enemyInfo);
+    // The previous replay has ended: the oldest waiting report is replayed, or the relay goes idle.
+    void DoNextPVP1V1ReceiveDoOtherAtk();
+    void DoCurPVP1V1ReceiveDoOtherAtk();
+    // A replayed action that has not handed back after this long is taken as over.
+    static constexpr float kReplayStepTimeOut = 10.0f;
+    // How long a replayed gem's flight is given before the next report.
+    static constexpr float kGemReplayTime = 2.0f;
 
 protected:
     void Awake() override;
@@ -99,4 +122,11 @@ private:
     void CreatQueuedItem(int _mapType);
     void CreatQueuedElite(int _mapType);
     void MakeHouse();
+    // Starts the replay of one reported action; false when this board has nothing to replay it with.
+    bool ReplayReportedAction(const NetworkFrame::EnemyInfo& _enemyInfo);
+    void ReplayGem(const NetworkFrame::EnemyInfo& _enemyInfo);
+    void ReplayTurnEnd();
+    // Reports an enemy action of the own match turn as it starts.
+    void ReportOwnAction(BaseMapItem* _cell, bool _isMove);
+    void InvokeReplayTimeOut();
 };

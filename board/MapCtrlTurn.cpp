@@ -172,10 +172,13 @@ void MapCtrl::DoOherAtk() {
         equip->isOherAtkHeld = true;
         return;
     }
+    // In the own match turn each action is reported as it starts; the report goes first, so that an
+    // actor that hands back at once cannot put the next one's report ahead of its own.
     while (otherAtkIndex < static_cast<int>(cfg.list_doAtk.size())) {
         BaseMapItem* cell = CellOf(cfg.list_doAtk[otherAtkIndex].Get());
         otherAtkIndex += 1;
         if (!cell || cell->isDie) continue;
+        ReportOwnAction(cell, false);
         cell->DoAtk();
         return;
     }
@@ -183,12 +186,27 @@ void MapCtrl::DoOherAtk() {
         BaseMapItem* cell = CellOf(cfg.list_enemyMoveList[otherMoveIndex].Get());
         otherMoveIndex += 1;
         if (!cell || cell->isDie) continue;  // a mover that died during this turn is skipped
+        ReportOwnAction(cell, true);
         cell->DoMoveToRole();
         return;
     }
     Obs_boss* boss = cfg.obs_boss.Get();
     if (cfg.isLevelHaveBoss && boss && boss->DoAtk()) return;
     cfg.DoDetectionGameEnd();
+}
+
+// An elite's attack carries the column it aims at, its move the cell it goes to; an ordinary
+// enemy's attack only its own cell.
+void MapCtrl::ReportOwnAction(BaseMapItem* _cell, bool _isMove) {
+    auto& cfg = Configs();
+    if (cfg.gameType != Cfg::GameType::PVP_PWS_1V1 || cfg.isPVP_opponentRound) return;
+    using NetworkFrame::PlayerSelectItemPathInfo;
+    const PlayerSelectItemPathInfo from(_cell->high, _cell->wide);
+    std::optional<PlayerSelectItemPathInfo> to;
+    if (auto* elite = Cfg::IsElite(_cell->mapType) ? _cell->GetComponent<Obs_enemy_elite>() : nullptr)
+        to = PlayerSelectItemPathInfo(_isMove ? elite->MTR_t_high() : PlayerSelectItemPathInfo::kNone,
+                                      elite->MTR_t_wide());
+    PVP1V1SendDoOherAtk(_cell, from, to, PlayerSelectItemPathInfo::kNone);
 }
 
 // --- the settle ----------------------------------------------------------------------------------------

@@ -11,6 +11,8 @@
 #include "core/ui/UIManage.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Ref.h"
+#include "level/PvpAiPath.h"
+#include "net/PlayerAtkInfo.h"
 #include "objects/GameEquipSkill.h"
 
 class Camera;
@@ -28,7 +30,8 @@ class GameSceneTeachHand;
 // Its parts live in GameUICtrl.cpp (set-up and start), GameUICtrlInput.cpp (board input and link
 // feedback), GameUICtrlButtons.cpp (attack, skip and skill buttons), GameUICtrlFeedback.cpp (goal
 // flights, hurt flash, state tip, item icons, end of the run), GameUICtrlProps.cpp (pick-up
-// counters) and GameUICtrlTeach.cpp (the in-level tutorial steps).
+// counters), GameUICtrlTeach.cpp (the in-level tutorial steps) and GameUICtrlMatch.cpp (the turns of
+// a match).
 class GameUICtrl : public UIManage, public DiruRori::UIBase {
 public:
     static constexpr const char* kPanelPath = "UIPrefabs/Panel_Game";
@@ -75,6 +78,8 @@ public:
     int haveUIPart_GamePropTYNumber = 1;
     int pt_pvpCountDown = 30, cur_pvpCountDown = 30;
     Cells pvp1v1AIPath, pvpAI_t_point;
+    // The board as the AI's search of this turn read it.
+    PvpAiPath::Board pvpAI_board;
 
     void Refresh() override {}
 
@@ -187,13 +192,37 @@ public:
     void DoGameTeach_8D1_CallBack_1();
     void DoGameTeachID_10_CallBack();
 
-    // --- match steps (the match screen's) -----------------------------------------------------------
-    virtual void ShowPVP1V1Start() {}
-    virtual void PVPStartGame() {}
-    virtual void ResetRoleHpShow_PVP1V1() {}
-    virtual void PVPRoundStartShow() {}
-    virtual void PVP1V1SendAtk() {}
-    virtual void LoopPVPCountDown_Stop() {}
+    // --- match turns (GameUICtrlMatch.cpp) -----------------------------------------------------------
+    // Both player cards: head, name, turn state; the clock shows a whole turn.
+    void ShowPVP1V1Start();
+    void PVPStartGame();
+    // The own hero's hit points on the left, the other hero's on the right.
+    virtual void ResetRoleHpShow_PVP1V1();
+    // The opponent's reported hit points; 0 or less fells its hero.
+    void PVPReceiveResetRoleHp(int _opponentHp);
+    // A turn begins: banner, both states, the own clock or the wait for the opponent; against the
+    // AI its path 3 to 5 s later.
+    virtual void PVPRoundStartShow();
+    void LoopPVPCountDown_Start();
+    virtual void LoopPVPCountDown_Stop();
+    // The clock goes on from where it was stopped (the skip question answered no).
+    void LoopPVPCountDown_Resume();
+    void LoopPVPCountDown();
+    // The own confirmed path (and the armed equipment) to the opponent, before the hero walks it.
+    virtual void PVP1V1SendAtk();
+    // The opponent's (or the AI's) path, walked by the hero whose turn it is.
+    void PVP1V1ReceiveAtk(const NetworkFrame::PlayerAtkInfo& _playerAtkInfo);
+    void PVP1V1_AI_DoAtk();
+    void PVPAI_LoopGetPath();
+    bool PVPAI_GetPointIsCanMove(int _high, int _wide, const std::array<int, 2>& _areaHW, bool _isFirst) const;
+    static bool PVPAI_listIsHaveItem(const Cells& _list, int _high, int _wide);
+    virtual void PVP1V1ShowGameEnd(bool _isSuccess);
+    // While a human opponent has the turn (and until the server starts the next one), each sign of
+    // it restarts this wait; when it runs out the match ends as a win, with a prompt.
+    virtual void PVPOpponentWait_Start();
+    void PVPOpponentWait_Stop();
+    void PVPOpponentWaitTimeOut();
+    static constexpr float kOpponentWaitTimeOut = 90.0f;
 
     // "duihao_sprite": the tick's sprite name.
     void LoadProperties(const nlohmann::json& props, TemplateContext& ctx) override;

@@ -48,7 +48,7 @@ void GameUICtrl::Btn_yesStepClick() {
     }
     if (cfg.gameType == Cfg::GameType::PVP_PWS_1V1) {
         LoopPVPCountDown_Stop();
-        cfg.curRoleAtk = cfg.curSelectAtk;
+        cfg.curRoleAtk = cfg.MatchHeroAtk();
     }
     GameEquipSkill* equip = GameEquipSkill::GetInstance();
     if (equip && equip->UseEquip_ToAtk()) {
@@ -89,6 +89,7 @@ void GameUICtrl::Btn_yesSkinAtkClick() {
 void GameUICtrl::Btn_noSkinAtkClick() {
     Cfg::PlaySound("BTN2");
     Configs().isCanCtrlRole = true;
+    LoopPVPCountDown_Resume();
     SlideSkipBoard(false, [this] { HidePanel_SkipAtk(); });
 }
 

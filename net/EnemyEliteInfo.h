@@ -6,6 +6,9 @@ namespace NetworkFrame {
 // One action of a board object; EnemyEliteID -888 marks the end of the sender's turn.
 class EnemyEliteInfo : public WireRecord<EnemyEliteInfo> {
 public:
+    // The EnemyEliteID of the report that ends a turn.
+    static constexpr int32_t kTurnEnd = -888;
+
     int32_t EnemyEliteID = 0;
     PlayerSelectItemPathInfo EnemyEliteOldPath;
     PlayerSelectItemPathInfo EnemyEliteNewPath;

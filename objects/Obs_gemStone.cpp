@@ -3,6 +3,7 @@
 #include "board/BaseConfigs.h"
 #include "board/BaseMapItem.h"
 #include "board/BoardContent.h"
+#include "board/MapCtrl.h"
 #include "core/Pool.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
@@ -61,6 +62,7 @@ bool Obs_gemStone::GetMoveTarget(int _targetHigh, int _targetWide) {
             }
         if (tempMoveTargetHWList.empty()) return false;
         tempMoveTargetHW = tempMoveTargetHWList[Random::Range(0, static_cast<int>(tempMoveTargetHWList.size()))];
+        ReportHop();
     } else {
         tempMoveTargetHW = {_targetHigh, _targetWide};
     }
@@ -74,6 +76,16 @@ bool Obs_gemStone::GetMoveTarget(int _targetHigh, int _targetWide) {
     cfg.ChangeMapArrayObjs(row, column, mapType, gameObject());
     LastSelected();
     return true;
+}
+
+// A hop chosen here in the own turn against a human opponent is played on the opponent's board too.
+void Obs_gemStone::ReportHop() const {
+    const auto& cfg = Configs();
+    if (cfg.gameType != Cfg::GameType::PVP_PWS_1V1 || cfg.isPVP_opponentRound || cfg.isPVP_opponentAI) return;
+    using NetworkFrame::PlayerSelectItemPathInfo;
+    if (MapCtrl* board = cfg.mapCtrl.Get())
+        board->PVP1V1SendDoOherAtk(baseMapItem.Get(), PlayerSelectItemPathInfo(high, wide),
+                                   PlayerSelectItemPathInfo(tempMoveTargetHW[0], tempMoveTargetHW[1]), gemStoneType);
 }
 
 void Obs_gemStone::Update() {

@@ -40,6 +40,7 @@ protected:
 private:
     void ShowSparkle();
     bool GetMoveTarget(int _targetHigh, int _targetWide);
+    void ReportHop() const;
     void MoveEnd();
     void ScaleTo(const Vector3& _scale);
 };

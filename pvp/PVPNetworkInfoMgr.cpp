@@ -1,15 +1,24 @@
 #include "pvp/PVPNetworkInfoMgr.h"
 
 #include "board/BaseConfigs.h"
+#include "board/MapCtrl.h"
 #include "core/AccountSave.h"
 #include "core/TalkingDataMgr.h"
 #include "engine/log/Log.h"
+#include "level/GameUICtrl.h"
 #include "net/MatchMessages.h"
 #include "net/NetworkHooks.h"
 #include "net/TamberNetWork.h"
 #include "pvp/PvpHooks.h"
 
 using namespace NetworkFrame;
+
+namespace {
+// The level screen and the board of the match in progress; none outside a match.
+bool InMatch() { return BaseConfigs::GetInstance().gameType == BaseConfigs::GameType::PVP_PWS_1V1; }
+GameUICtrl* MatchScreen() { return InMatch() ? BaseConfigs::GetInstance().gameUICtrl.Get() : nullptr; }
+MapCtrl* MatchBoard() { return InMatch() ? BaseConfigs::GetInstance().mapCtrl.Get() : nullptr; }
+}  // namespace
 
 void PVPNetworkInfoMgr::Start() {
     ::Protocol& p = TamberNetWork::Instance()->Protocol();
@@ -77,12 +86,12 @@ void PVPNetworkInfoMgr::ResStartMiniGameReady(Message& msg) {
 }
 
 void PVPNetworkInfoMgr::ResOpponentDoAtk(Message& msg) {
-    if (PvpHooks::receiveAtk) PvpHooks::receiveAtk(static_cast<ResOpponentDoAtkMessage&>(msg).PlayerAtkInfo);
+    if (GameUICtrl* ui = MatchScreen()) ui->PVP1V1ReceiveAtk(static_cast<ResOpponentDoAtkMessage&>(msg).PlayerAtkInfo);
     Log::Info("对手开始攻击消息 ");
 }
 
 void PVPNetworkInfoMgr::ResOpponentHp(Message& msg) {
-    if (PvpHooks::receiveResetRoleHp) PvpHooks::receiveResetRoleHp(static_cast<ResOpponentHpMessage&>(msg).Result);
+    if (GameUICtrl* ui = MatchScreen()) ui->PVPReceiveResetRoleHp(static_cast<ResOpponentHpMessage&>(msg).Result);
     Log::Info("对手血量消息 ");
 }
 
@@ -93,7 +102,7 @@ void PVPNetworkInfoMgr::ResNextRound(Message&) {
 
 void PVPNetworkInfoMgr::ResOpponentAtkEnd(Message& msg) {
     pvp1v1AtkEnd_enemyInfo = static_cast<ResOpponentAtkEndMessage&>(msg).EnemyInfo;
-    if (PvpHooks::receiveDoOtherAtk) PvpHooks::receiveDoOtherAtk(pvp1v1AtkEnd_enemyInfo);
+    if (MapCtrl* board = MatchBoard()) board->PVP1V1ReceiveDoOtherAtk(pvp1v1AtkEnd_enemyInfo);
     Log::Info("接收对手攻击完成消息 ");
 }
 

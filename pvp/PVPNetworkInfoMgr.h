@@ -1,4 +1,5 @@
 #pragma once
+#include "board/MatchLink.h"
 #include "core/NetworkFrame/Singleton.h"
 #include "net/EnemyInfo.h"
 #include "net/MessageEvent.h"
@@ -6,10 +7,11 @@
 #include "net/PlayerArenaInfo.h"
 
 // Receives the server's match messages, keeps the current opponent and hands each message to the
-// screen or board that acts on it (PvpHooks). A message whose screen is gone is logged and dropped.
+// screen or board that acts on it (the match screens through PvpHooks, the turn messages to the
+// level screen and the board of a match). A message whose screen is gone is logged and dropped.
 class PVPNetworkInfoMgr : public NetworkFrame::Singleton<PVPNetworkInfoMgr> {
 public:
-    static constexpr int kDefaultOpponentHeroId = 3001;
+    static constexpr int kDefaultOpponentHeroId = MatchLink::kDefaultOpponentHeroId;
 
     NetworkFrame::PlayerArenaInfo pvp1v1_playerArenaInfo;
     int pvp1v1_useHeroId = kDefaultOpponentHeroId;

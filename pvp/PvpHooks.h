@@ -3,12 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "net/EnemyInfo.h"
-#include "net/PlayerAtkInfo.h"
-
-// The match screens and the board as the match messages reach them. Each screen sets its hooks
-// while it is open and clears them when it closes; an unset hook means the screen is gone and the
-// message is dropped.
+// The match screens as the match messages reach them. Each screen sets its hooks while it is open
+// and clears them when it closes; an unset hook means the screen is gone and the message is
+// dropped. The turn messages go to the level screen and the board of a match, when they exist.
 struct PvpHooks {
     // The matching screen: the match-found step, closing on a cancelled matching, the AI's name.
     static inline std::function<void()> startAniVsText;
@@ -18,11 +15,6 @@ struct PvpHooks {
     static inline std::function<void(int)> getOpponentScore;
     static inline std::function<void(int64_t)> getFirstPlayer;
     static inline std::function<void()> doStartGame;
-    // The level screen: the opponent's path to replay, the opponent's hit points.
-    static inline std::function<void(const NetworkFrame::PlayerAtkInfo&)> receiveAtk;
-    static inline std::function<void(int)> receiveResetRoleHp;
-    // The board: one enemy action, or the end, of the opponent's turn.
-    static inline std::function<void(const NetworkFrame::EnemyInfo&)> receiveDoOtherAtk;
     // The server's word that the match is over for this side: it comes when the opponent has left
     // a running match (a win for the one who stays), and as the answer to this side's own match end,
     // when no screen of the match is left to hear it.
@@ -35,9 +27,6 @@ struct PvpHooks {
         getOpponentScore = nullptr;
         getFirstPlayer = nullptr;
         doStartGame = nullptr;
-        receiveAtk = nullptr;
-        receiveResetRoleHp = nullptr;
-        receiveDoOtherAtk = nullptr;
         quitArena = nullptr;
     }
 };

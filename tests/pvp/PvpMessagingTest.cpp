@@ -130,11 +130,6 @@ TEST_F(PvpRepliesTest, MessagesReachTheirScreens) {
         PvpHooks::getOpponentScore = [&](int s) { record("score " + std::to_string(s)); };
         PvpHooks::getFirstPlayer = [&](int64_t id) { record("first " + std::to_string(id)); };
         PvpHooks::doStartGame = [&] { record("start"); };
-        PvpHooks::receiveAtk = [&](const PlayerAtkInfo& a) { record("atk " + std::to_string(a.EquipID)); };
-        PvpHooks::receiveResetRoleHp = [&](int hp) { record("hp " + std::to_string(hp)); };
-        PvpHooks::receiveDoOtherAtk = [&](const EnemyInfo& e) {
-            record("other " + std::to_string(e.GetEnemyAngerList().size()));
-        };
     };
     ResCancelMatchingMessage cancel;
     ResStartMatchingAiMessage ai;
@@ -158,8 +153,8 @@ TEST_F(PvpRepliesTest, MessagesReachTheirScreens) {
 
     install();
     for (Message& m : all) Dispatch(m);
-    EXPECT_EQ(calls, (std::vector<std::string>{"exit", "ai Bot", "score 64", "first 5000000000", "start", "atk 8",
-                                               "hp 17", "other 2"}));
+    // The turn messages have no match board to go to here: they are only logged.
+    EXPECT_EQ(calls, (std::vector<std::string>{"exit", "ai Bot", "score 64", "first 5000000000", "start"}));
 
     calls.clear();
     log.Clear();

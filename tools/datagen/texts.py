@@ -149,6 +149,7 @@ UI = {
     10192: "Skip",
     10194: "Tap to close",
     10199: "Heal",
+    10200: "Your opponent stopped answering. The match is yours.",
     10205: "Your opponent could not be reached. The match is over.",
 }
 

@@ -1,0 +1,330 @@
+// A match on one arena board in the board scene with the level screen, headless at 60 Hz: the own
+// turn's reports, the replay of the opponent's turn, the turn clock and the hit points. The match
+// messaging is replaced by recorders of what the board and the screen ask it to send.
+#include "LevelFixture.h"
+
+#include <algorithm>
+
+#include "board/BaseMapItem.h"
+#include "board/MatchLink.h"
+#include "core/Pool.h"
+#include "objects/Obs_enemy_elite.h"
+
+namespace {
+using NetworkFrame::EnemyEliteInfo;
+using NetworkFrame::EnemyInfo;
+using NetworkFrame::PlayerAtkInfo;
+using NetworkFrame::PlayerSelectItemPathInfo;
+constexpr int kNone = PlayerSelectItemPathInfo::kNone;
+
+EnemyInfo Report(int _id, PlayerSelectItemPathInfo _old, PlayerSelectItemPathInfo _new,
+                 std::vector<PlayerSelectItemPathInfo> _anger = {}) {
+    EnemyEliteInfo action;
+    action.EnemyEliteID = _id;
+    action.EnemyEliteOldPath = _old;
+    action.EnemyEliteNewPath = _new;
+    EnemyInfo report;
+    report.SetEnemyEliteMoveList({action});
+    report.SetEnemyAngerList(std::move(_anger));
+    return report;
+}
+
+// A report as "id (old) (new) [anger]", for comparing lists of them.
+std::string Show(const EnemyInfo& _report) {
+    std::string text;
+    for (const EnemyEliteInfo& a : _report.GetEnemyEliteMoveList())
+        text += std::to_string(a.EnemyEliteID) + " (" + std::to_string(a.EnemyEliteOldPath.High) + "," +
+                std::to_string(a.EnemyEliteOldPath.Wide) + ") (" + std::to_string(a.EnemyEliteNewPath.High) + "," +
+                std::to_string(a.EnemyEliteNewPath.Wide) + ")";
+    text += " [";
+    for (const auto& c : _report.GetEnemyAngerList()) text += std::to_string(c.High) + "," + std::to_string(c.Wide) + ";";
+    return text + "]";
+}
+}  // namespace
+
+class MatchPlayTest : public LevelTest {
+protected:
+    static constexpr int kArena = 10001;
+    std::vector<EnemyInfo> reports;          // own-turn reports sent
+    std::vector<PlayerAtkInfo> paths;        // own paths sent
+    std::vector<int> hpSent;                 // own hit points sent
+    int opponentTurnsAnswered = 0;           // opponent turns answered as replayed
+    EnemyInfo opponentLastReport;
+
+    void SetUp() override {
+        LevelTest::SetUp();
+        MatchLink::ResetAll();
+        MatchLink::sendPlayerAtkEnd = [this](const EnemyInfo& e) { reports.push_back(e); };
+        MatchLink::sendPlayerDoAtk = [this](const PlayerAtkInfo& p) { paths.push_back(p); };
+        MatchLink::sendPlayerHp = [this](int hp) { hpSent.push_back(hp); };
+        MatchLink::sendOpponentAtkEnd = [this] { ++opponentTurnsAnswered; };
+        MatchLink::lastOpponentReport = [this] { return opponentLastReport; };
+    }
+    void TearDown() override {
+        MatchLink::ResetAll();
+        Log::SetSink(nullptr);
+        cfg.isPVP_opponentAI = false;
+        cfg.isPVP_opponentRound = false;
+        cfg.baseRoleList_index = cfg.cur_baseRoleList_index = 0;
+        LevelTest::TearDown();
+    }
+
+    // Board rows 1 to 10: the opponent's hero at (1, 3), the own at (10, 3), a walker at (5, 1);
+    // a calm anger roll, so only what a test makes angry acts.
+    void MakeArena() {
+        Level_ReadConfigs row;
+        row.id = kArena;
+        row.key_pos = {-1};
+        row.condition_1 = -1;
+        row.condition_2 = {{-1, 0, 0, 0}};
+        row.basic_task = {{1, 999}};
+        row.sp_task = {{-1}};
+        row.enemy_anger = {1, 0, 0, 0, 0, 0};
+        row.useScene = 1;
+        row.boss_id = -1;
+        content.levels[kArena] = row;
+        BoardContent::Grid obs(10, std::vector<int>(7, 0));
+        obs[0][3] = BaseConfigs::MapType_Player;
+        obs[9][3] = BaseConfigs::MapType_Player;
+        obs[4][1] = BaseConfigs::MapType_Enemy_KJHD;
+        content.obsLayers[kArena] = obs;
+        BoardContent::Grid enemy;
+        for (int r = 0; r < 20; ++r) {
+            enemy.emplace_back();
+            for (int c = 0; c < 7; ++c) enemy.back().push_back(5001 + (r * 2 + c * 3) % 5);
+        }
+        content.enemyLayers[kArena] = enemy;
+    }
+    // Against a human (or the AI), the own hero (the lower one) moving first or second; steps
+    // until the first turn has been announced.
+    void StartMatch(bool _ownFirst, bool _ai = false) {
+        MakeArena();
+        cfg.isPVP_opponentAI = _ai;
+        cfg.baseRoleList_index = 0;
+        cfg.cur_baseRoleList_index = _ownFirst ? 0 : 1;
+        cfg.isPVP_opponentRound = !_ownFirst;
+        GameScene::Register();
+        cfg.InitGame(kArena, true, BaseConfigs::GameType::PVP_PWS_1V1);
+        Step();
+        ASSERT_TRUE(RunUntil([&] { return cfg.isCanCtrlRole && !cfg.isPause() && cfg.baseRole; }, 15));
+    }
+    BaseRole* Hero(int _index) const { return cfg.baseRoleList.at(_index).Get(); }
+    BaseMapItem* CellAt(int h, int w) const {
+        GameObject* obj = cfg.MapObjectAt(h, w);
+        return obj ? obj->GetComponent<BaseMapItem>() : nullptr;
+    }
+    std::string Clock() const {
+        Text* t = Ui()->tex_pvpCountDown.eText();
+        return t ? t->text() : "";
+    }
+};
+
+// --- the own turn ---------------------------------------------------------------------------------
+
+// Two angry enemies next to the own hero attack it in board order; each attack is reported as it
+// starts, the hero's hit points after each hit, then the end of the turn.
+TEST_F(MatchPlayTest, OwnTurnReportsEachEnemyActionInOrderThenItsEnd) {
+    StartMatch(true);
+    CellAt(9, 2)->DoAnger(true);
+    CellAt(9, 4)->DoAnger(true);
+    Ui()->Btn_yesStepClick();  // nothing linked: the skip question
+    Ui()->Btn_yesSkinAtkClick();
+    ASSERT_TRUE(RunUntil([&] { return cfg.isPVP_opponentRound; }, 30));
+    ASSERT_EQ(paths.size(), 1u);
+    EXPECT_TRUE(paths[0].GetSelectList().empty());
+    std::vector<std::string> shown;
+    for (const EnemyInfo& r : reports) shown.push_back(Show(r));
+    EXPECT_EQ(shown, (std::vector<std::string>{"5001 (9,2) (-888,-888) []", "5001 (9,4) (-888,-888) []",
+                                               "-888 (0,0) (0,0) []"}));
+    EXPECT_EQ(hpSent, (std::vector<int>{4, 3}));
+    EXPECT_EQ(Hero(0)->hp, 3);
+}
+
+// An elite's attack carries its planned column, its move the planned cell; a gem hop its cells
+// and its level; a missing cell reads -888.
+TEST_F(MatchPlayTest, ReportsCarryEachActionKind) {
+    StartMatch(true);
+    auto* walker = cfg.MapObjectAt(5, 1)->GetComponent<Obs_enemy_elite>();
+    ASSERT_NE(walker, nullptr);
+    MapCtrl* board = cfg.mapCtrl.Get();
+    walker->SetMTRHW(5, 2);
+    cfg.list_doAtk = {walker->gameObject()};
+    cfg.list_enemyMoveList.clear();
+    board->otherAtkIndex = board->otherMoveIndex = 0;
+    board->DoOherAtk();
+    walker->SetMTRHW(6, 1);
+    cfg.list_doAtk.clear();
+    cfg.list_enemyMoveList = {walker->gameObject()};
+    board->otherAtkIndex = board->otherMoveIndex = 0;
+    board->DoOherAtk();
+    board->PVP1V1SendDoOherAtk(CellAt(7, 0), PlayerSelectItemPathInfo(7, 0), std::nullopt, kNone);
+    // A gem made at the hero's cell hops to a cell of its own choosing.
+    Pool::GetInstance()->Creat_GemStone(10, 3, BaseConfigs::MapType_GemStone, Hero(0)->transform()->position(),
+                                        board->transform(), 3, -1, -1);
+    ASSERT_EQ(reports.size(), 4u);
+    std::vector<std::string> shown;
+    for (size_t i = 0; i < 3; ++i) shown.push_back(Show(reports[i]));
+    EXPECT_EQ(shown, (std::vector<std::string>{"4002 (5,1) (-888,2) []", "4002 (5,1) (6,1) []",
+                                               "5001 (7,0) (-888,-888) []"}));
+    const EnemyEliteInfo hop = reports[3].GetEnemyEliteMoveList().at(0);
+    EXPECT_EQ(hop.EnemyEliteID, BaseConfigs::MapType_GemStone);
+    EXPECT_EQ(hop.EnemyEliteOldPath, PlayerSelectItemPathInfo(10, 3));
+    EXPECT_EQ(cfg.mapArray[hop.EnemyEliteNewPath.High][hop.EnemyEliteNewPath.Wide], BaseConfigs::MapType_GemStone);
+    EXPECT_EQ(reports[3].GetEnemyAngerList(), (std::vector<PlayerSelectItemPathInfo>{{3, kNone}}));
+}
+
+// --- the opponent's turn --------------------------------------------------------------------------
+
+// Reports that arrive while the opponent's walk is replayed wait for its end, then play one after
+// the other in arrival order: the walker's move, an enemy's attack on the own hero, a gem the
+// opponent's path made (created here, then hopping), and the end of the turn with its angers.
+TEST_F(MatchPlayTest, OpponentReportsWaitForTheWalkAndReplayInOrder) {
+    StartMatch(false);
+    std::vector<std::string> order;
+    int walkerAtEnd = 0, gemAtEnd = 0, gemLeftBehind = -1;
+    Log::SetSink([&](Log::Level, const std::string& line) {
+        if (line == "pvp creat gemstone" || line == "pvp had gemstone") order.push_back(line);
+        if (line != "-888NextStepStart") return;
+        order.push_back(line);
+        walkerAtEnd = cfg.mapArray[6][1];
+        gemAtEnd = cfg.mapArray[8][0];
+        gemLeftBehind = cfg.mapArray[7][5];
+    });
+    PlayerAtkInfo path;
+    path.SetSelectList({PlayerSelectItemPathInfo(2, 3)});
+    Ui()->PVP1V1ReceiveAtk(path);
+    EXPECT_TRUE(Hero(1)->isAtking);
+    opponentLastReport = Report(EnemyEliteInfo::kTurnEnd, {0, 0}, {0, 0}, {{9, 1}});
+    MapCtrl* board = cfg.mapCtrl.Get();
+    const std::vector<EnemyInfo> arriving = {
+        Report(BaseConfigs::MapType_Enemy_KJHD, {5, 1}, {6, 1}),
+        Report(BaseConfigs::MapType_Enemy_Pt, {9, 3}, PlayerSelectItemPathInfo::None()),
+        Report(BaseConfigs::MapType_GemStone, {3, 3}, {7, 5}, {{2, kNone}}),
+        Report(BaseConfigs::MapType_GemStone, {7, 5}, {8, 0}, {{2, kNone}}),
+        opponentLastReport,
+    };
+    for (const EnemyInfo& r : arriving) board->PVP1V1ReceiveDoOtherAtk(r);
+    EXPECT_EQ(board->PVP1V1Receive_enemyInfos.size(), arriving.size());
+    EXPECT_FALSE(board->isCanPVP1V1ReceiveDoOtherAtk);
+
+    ASSERT_TRUE(RunUntil([&] { return opponentTurnsAnswered == 1; }, 40));
+    EXPECT_EQ(order, (std::vector<std::string>{"pvp creat gemstone", "pvp had gemstone", "-888NextStepStart"}));
+    EXPECT_EQ(walkerAtEnd, BaseConfigs::MapType_Enemy_KJHD);
+    EXPECT_EQ(gemAtEnd, BaseConfigs::MapType_GemStone);
+    EXPECT_NE(gemLeftBehind, BaseConfigs::MapType_GemStone);
+    EXPECT_EQ(hpSent, (std::vector<int>{4}));
+    EXPECT_TRUE(CellAt(9, 1)->isAnger);
+    // Nothing of the opponent's turn goes back; the relay waits, busy and empty, for its next turn.
+    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(board->PVP1V1Receive_enemyInfos.empty());
+    EXPECT_FALSE(board->cur_PVP1V1Receive_enemyInfo.has_value());
+    EXPECT_FALSE(board->isCanPVP1V1ReceiveDoOtherAtk);
+    EXPECT_FALSE(cfg.isPVP_opponentRound);
+}
+
+// An empty path frees the board at once; reports this board cannot act out are passed over, so
+// the end of the turn behind them still plays.
+TEST_F(MatchPlayTest, AfterAnEmptyPathEachReportPlaysAtOnceAndUnplayableOnesArePassedOver) {
+    StartMatch(false);
+    Ui()->PVP1V1ReceiveAtk(PlayerAtkInfo());
+    MapCtrl* board = cfg.mapCtrl.Get();
+    EXPECT_TRUE(board->isCanPVP1V1ReceiveDoOtherAtk);
+    EXPECT_FALSE(Hero(1)->isAtking);
+    board->PVP1V1ReceiveDoOtherAtk(Report(BaseConfigs::MapType_Enemy_Pt, PlayerSelectItemPathInfo::None(),
+                                          PlayerSelectItemPathInfo::None()));
+    board->PVP1V1ReceiveDoOtherAtk(Report(BaseConfigs::MapType_Enemy_KJHD, {8, 6}, {9, 6}));  // no walker there
+    board->PVP1V1ReceiveDoOtherAtk(Report(BaseConfigs::MapType_HpStoneSK, {4, 4}, {5, 5}));    // a prop's hop
+    EXPECT_TRUE(board->isCanPVP1V1ReceiveDoOtherAtk);
+    board->PVP1V1ReceiveDoOtherAtk(Report(EnemyEliteInfo::kTurnEnd, {0, 0}, {0, 0}));
+    ASSERT_TRUE(RunUntil([&] { return opponentTurnsAnswered == 1; }, 20));
+    EXPECT_FALSE(cfg.isPVP_opponentRound);
+}
+
+// --- the level screen -------------------------------------------------------------------------------
+
+// The own clock shows 30 at the turn start and 29 a second later; a confirmed path stops it; a
+// player who does nothing gives the turn up 30 s after its start with an empty path.
+TEST_F(MatchPlayTest, OwnTurnClockRunsOutIntoAnEmptyPath) {
+    StartMatch(true);
+    EXPECT_EQ(Clock(), "30");
+    Step(60);
+    EXPECT_EQ(Clock(), "29");
+    Ui()->Btn_yesStepClick();  // the skip question stops the clock ...
+    Step(120);
+    EXPECT_EQ(Clock(), "29");
+    Ui()->Btn_noSkinAtkClick();  // ... and "no" lets it run on
+    Step(65);
+    EXPECT_EQ(Clock(), "28");
+    EXPECT_TRUE(paths.empty());
+    Step(60 * 28);
+    ASSERT_EQ(paths.size(), 1u);
+    EXPECT_TRUE(paths[0].GetSelectList().empty());
+    ASSERT_TRUE(RunUntil([&] { return cfg.isPVP_opponentRound; }, 20));
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(Show(reports.back()), "-888 (0,0) (0,0) []");
+    EXPECT_EQ(Hero(0)->high, 10);  // no walk
+}
+
+// The damage a path deals to the other hero: the own attack and one per ordinary enemy, up to
+// the first hero on the path.
+TEST_F(MatchPlayTest, AttackValueCountsUpToTheOtherHero) {
+    StartMatch(true);
+    Hero(0)->default_atk = 3;
+    const std::vector<std::array<int, 2>> enemies = {{9, 2}, {8, 2}, {7, 2}, {6, 2}, {5, 2}};
+    cfg.list_curSelect.clear();
+    for (const auto& at : enemies) cfg.list_curSelect.emplace_back(cfg.MapObjectAt(at[0], at[1]));
+    EXPECT_EQ(cfg.MatchHeroAtk(), 8);
+    cfg.list_curSelect[2] = Hero(1)->gameObject();
+    EXPECT_EQ(cfg.MatchHeroAtk(), 5);
+    cfg.list_curSelect.clear();
+}
+
+// A reported 0 fells the opponent's hero; the end of its fall opens the match end as a win.
+TEST_F(MatchPlayTest, AReportedZeroFellsTheOpponentAndWinsTheMatch) {
+    StartMatch(false);
+    Ui()->PVPReceiveResetRoleHp(3);
+    EXPECT_EQ(Ui()->tex_hpNum_right.eText()->text(), "3");
+    Ui()->PVPReceiveResetRoleHp(0);
+    EXPECT_EQ(Ui()->tex_hpNum_right.eText()->text(), "0");
+    EXPECT_TRUE(Hero(1)->baseMapItem->isDie);
+    ASSERT_TRUE(RunUntil([&] { return cfg.isGameEnd; }, 5));
+    EXPECT_TRUE(cfg.isGameSuccess);
+    EXPECT_EQ(Ui()->tex_hpNum_left.eText()->text(), std::to_string(Hero(0)->hp));
+}
+
+// --- against the computer -------------------------------------------------------------------------
+
+// The built-in player and the computer opponent take turns until one hero falls. Every path the
+// computer walks is a chain from its own hero's side that never repeats a cell or uses the top row.
+TEST_F(MatchPlayTest, APlayerAndTheComputerPlayToAResult) {
+    BoardAutoPlayer::enabled = true;
+    StartMatch(true, true);
+    content.levels[kArena].enemy_anger = {0.1f, 0.5f, 0.3f, 0.1f, 0, 0};
+    cfg.curLevel_configs = &content.levels[kArena];
+    BoardAutoPlayer* player = cfg.mapCtrl->GetComponent<BoardAutoPlayer>();
+    ASSERT_NE(player, nullptr);
+    int aiTurns = 0;
+    bool wasOpponentRound = false;
+    GameUICtrl::Cells lastPath;
+    auto watch = [&] {
+        if (cfg.isPVP_opponentRound && !wasOpponentRound) ++aiTurns;
+        wasOpponentRound = cfg.isPVP_opponentRound;
+        const auto& path = Ui()->pvp1v1AIPath;
+        if (path.empty() || path == lastPath) return cfg.isGameEnd;
+        lastPath = path;
+        const BaseRole* ai = Hero(1);
+        for (size_t i = 0; i < path.size(); ++i) {
+            EXPECT_GE(path[i][0], 1);
+            EXPECT_FALSE(path[i][0] == ai->high && path[i][1] == ai->wide) << "through its own hero";
+            EXPECT_EQ(std::count(path.begin(), path.end(), path[i]), 1) << "a cell twice";
+        }
+        return cfg.isGameEnd;
+    };
+    ASSERT_TRUE(RunUntil(watch, 900)) << player->turnsPlayed << " own turns, " << aiTurns << " computer turns";
+    EXPECT_GE(player->turnsPlayed, 3);
+    EXPECT_GE(aiTurns, 3);
+    EXPECT_EQ(cfg.isGameSuccess, Hero(1)->hp <= 0);
+    EXPECT_NE(Hero(0)->hp <= 0, Hero(1)->hp <= 0);
+    // Against the computer no turn ever waits on the opponent.
+    EXPECT_EQ(opponentTurnsAnswered, 0);
+}
