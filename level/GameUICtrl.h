@@ -222,6 +222,9 @@ public:
     virtual void PVPOpponentWait_Start();
     void PVPOpponentWait_Stop();
     void PVPOpponentWaitTimeOut();
+    // The opponent has left the running match, or stopped answering: a win, with a prompt. Nothing
+    // once the match has ended.
+    void PVPOpponentLeft();
     static constexpr float kOpponentWaitTimeOut = 90.0f;
 
     // "duihao_sprite": the tick's sprite name.

@@ -256,8 +256,12 @@ void GameUICtrl::PVPOpponentWait_Start() {
 void GameUICtrl::PVPOpponentWait_Stop() { CANCEL_INVOKE(PVPOpponentWaitTimeOut); }
 
 void GameUICtrl::PVPOpponentWaitTimeOut() {
-    if (Configs().isGameEnd) return;
     Log::Warning("pvp opponent silent: the match ends");
+    PVPOpponentLeft();
+}
+
+void GameUICtrl::PVPOpponentLeft() {
+    if (Configs().isGameEnd) return;
     UI_Prompt::Create(WordStork::GetWord(kWordOpponentSilent));
     PVP1V1ShowGameEnd(true);
 }

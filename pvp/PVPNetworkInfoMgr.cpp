@@ -108,6 +108,7 @@ void PVPNetworkInfoMgr::ResOpponentAtkEnd(Message& msg) {
 
 void PVPNetworkInfoMgr::ResQuitArena(Message&) {
     if (PvpHooks::quitArena) PvpHooks::quitArena();
+    else if (GameUICtrl* ui = MatchScreen()) ui->PVPOpponentLeft();
     Log::Info("退出游戏消息 ");
 }
 

@@ -10,7 +10,10 @@ using namespace NetworkFrame;
 
 namespace {
 
-void Send(std::shared_ptr<Message> msg) { TamberNetWork::Instance()->SendMessage(std::move(msg), false); }
+// While the application quits there is no hub left to send through.
+void Send(std::shared_ptr<Message> msg) {
+    if (TamberNetWork* hub = TamberNetWork::Instance()) hub->SendMessage(std::move(msg), false);
+}
 
 // Nothing of the match itself goes to the server while the opponent is the AI.
 bool AgainstAI() { return BaseConfigs::GetInstance().isPVP_opponentAI; }

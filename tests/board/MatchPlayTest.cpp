@@ -7,6 +7,7 @@
 
 #include "board/BaseMapItem.h"
 #include "board/MatchLink.h"
+#include "core/NetworkFrame/SingletonStates.h"
 #include "core/Pool.h"
 #include "objects/Obs_enemy_elite.h"
 
@@ -53,6 +54,7 @@ protected:
 
     void SetUp() override {
         LevelTest::SetUp();
+        NetworkFrame::SingletonStates::ResetAll();  // the end panel's match sender
         MatchLink::ResetAll();
         MatchLink::sendPlayerAtkEnd = [this](const EnemyInfo& e) { reports.push_back(e); };
         MatchLink::sendPlayerDoAtk = [this](const PlayerAtkInfo& p) { paths.push_back(p); };
@@ -284,12 +286,12 @@ TEST_F(MatchPlayTest, AReportedZeroFellsTheOpponentAndWinsTheMatch) {
     StartMatch(false);
     Ui()->PVPReceiveResetRoleHp(3);
     EXPECT_EQ(Ui()->tex_hpNum_right.eText()->text(), "3");
+    EXPECT_EQ(Ui()->tex_hpNum_left.eText()->text(), std::to_string(Hero(0)->hp));
     Ui()->PVPReceiveResetRoleHp(0);
     EXPECT_EQ(Ui()->tex_hpNum_right.eText()->text(), "0");
     EXPECT_TRUE(Hero(1)->baseMapItem->isDie);
     ASSERT_TRUE(RunUntil([&] { return cfg.isGameEnd; }, 5));
     EXPECT_TRUE(cfg.isGameSuccess);
-    EXPECT_EQ(Ui()->tex_hpNum_left.eText()->text(), std::to_string(Hero(0)->hp));
 }
 
 // --- against the computer -------------------------------------------------------------------------
@@ -306,11 +308,17 @@ TEST_F(MatchPlayTest, APlayerAndTheComputerPlayToAResult) {
     int aiTurns = 0;
     bool wasOpponentRound = false;
     GameUICtrl::Cells lastPath;
+    int ownHp = -1, aiHp = -1;
     auto watch = [&] {
+        if (cfg.isGameEnd) {  // the end panel takes over from the level screen
+            ownHp = Hero(0)->hp;
+            aiHp = Hero(1)->hp;
+            return true;
+        }
         if (cfg.isPVP_opponentRound && !wasOpponentRound) ++aiTurns;
         wasOpponentRound = cfg.isPVP_opponentRound;
         const auto& path = Ui()->pvp1v1AIPath;
-        if (path.empty() || path == lastPath) return cfg.isGameEnd;
+        if (path.empty() || path == lastPath) return false;
         lastPath = path;
         const BaseRole* ai = Hero(1);
         for (size_t i = 0; i < path.size(); ++i) {
@@ -318,13 +326,26 @@ TEST_F(MatchPlayTest, APlayerAndTheComputerPlayToAResult) {
             EXPECT_FALSE(path[i][0] == ai->high && path[i][1] == ai->wide) << "through its own hero";
             EXPECT_EQ(std::count(path.begin(), path.end(), path[i]), 1) << "a cell twice";
         }
-        return cfg.isGameEnd;
+        return false;
     };
     ASSERT_TRUE(RunUntil(watch, 900)) << player->turnsPlayed << " own turns, " << aiTurns << " computer turns";
     EXPECT_GE(player->turnsPlayed, 3);
     EXPECT_GE(aiTurns, 3);
-    EXPECT_EQ(cfg.isGameSuccess, Hero(1)->hp <= 0);
-    EXPECT_NE(Hero(0)->hp <= 0, Hero(1)->hp <= 0);
+    EXPECT_EQ(cfg.isGameSuccess, aiHp <= 0);
+    EXPECT_NE(ownHp <= 0, aiHp <= 0);
     // Against the computer no turn ever waits on the opponent.
     EXPECT_EQ(opponentTurnsAnswered, 0);
+}
+
+// Each sign of the opponent restarts the wait for it; an opponent silent for the whole wait has
+// left the match, which ends as a win.
+TEST_F(MatchPlayTest, AnOpponentSilentForTheWholeWaitLeavesTheMatchWon) {
+    StartMatch(false);
+    const float wait = GameUICtrl::kOpponentWaitTimeOut;
+    Step(static_cast<int>((wait - 10) * 60));
+    Ui()->PVP1V1ReceiveAtk(PlayerAtkInfo());  // an empty path: the opponent is there
+    Step(static_cast<int>((wait - 10) * 60));
+    EXPECT_FALSE(cfg.isGameEnd);
+    ASSERT_TRUE(RunUntil([&] { return cfg.isGameEnd; }, 15));
+    EXPECT_TRUE(cfg.isGameSuccess);
 }
