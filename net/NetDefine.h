@@ -12,6 +12,13 @@ struct NetDefine {
     static constexpr int MAX_ACCOUNT_LENGTH = 64;
     // Client frame head: size word, check word, id, reserved.
     static constexpr int CLIENT_HEAD_LENGTH = 16;
+    // Decoded server messages waiting for dispatch (about ten seconds of ticks); past it the newest
+    // arrivals are dropped.
+    static constexpr int MAX_PENDING_MESSAGES = 1024;
+    // Messages kept for a resend while the link is down; past it the oldest one goes.
+    static constexpr int MAX_FAILED_TO_SEND_MESSAGES = 128;
+    // The longest body an HTTP fetch (server list, announcement) accepts, in bytes.
+    static constexpr int MAX_HTTP_BODY_LENGTH = 1 << 20;
 };
 
 enum class NetState : int { Disconnected = 0, Connecting = 1, Connected = 2, Droped = 3 };

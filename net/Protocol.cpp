@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "net/AccountMessages.h"
 #include "net/MatchMessages.h"
+#include "net/NetDefine.h"
 #include "net/RankMessages.h"
 #include "net/SaveMessages.h"
 #include "net/SerializeUtils.h"
@@ -93,12 +94,29 @@ void Protocol::ReceiveProtocol(ByteStream& msgStream) {
         return;
     }
     std::lock_guard lock(_protocolListLock);
+    if (_pendingCount >= static_cast<size_t>(NetDefine::MAX_PENDING_MESSAGES)) {
+        if (_droppedInRun++ == 0)
+            Log::Warning(Str("Message queue full (", NetDefine::MAX_PENDING_MESSAGES, " waiting), dropping ",
+                             message->ClassName(), " and what follows until it has room."));
+        ++_droppedCount;
+        return;
+    }
+    if (_droppedInRun > 0) {
+        Log::Warning(Str("Message queue has room again, ", _droppedInRun, " messages were dropped."));
+        _droppedInRun = 0;
+    }
+    ++_pendingCount;
     _protocolList.push_back(std::move(message));
 }
 
 size_t Protocol::PendingCount() {
     std::lock_guard lock(_protocolListLock);
-    return _protocolList.size() + _tempProtocolList.size();
+    return _pendingCount;
+}
+
+int Protocol::DroppedCount() {
+    std::lock_guard lock(_protocolListLock);
+    return _droppedCount;
 }
 
 void Protocol::ProcessProtocol(bool processAll) {
@@ -112,6 +130,10 @@ void Protocol::ProcessProtocol(bool processAll) {
     for (size_t i = 0; i < n && !_tempProtocolList.empty(); ++i) {
         std::unique_ptr<Message> message = std::move(_tempProtocolList.front());
         _tempProtocolList.pop_front();
+        {
+            std::lock_guard lock(_protocolListLock);
+            --_pendingCount;
+        }
         ProcessProtocol(*message);
     }
 }

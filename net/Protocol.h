@@ -35,6 +35,8 @@ public:
     bool IsInsignificantProtocol(int id) const;
     // Decoded messages not yet dispatched (main thread).
     size_t PendingCount();
+    // Messages dropped because NetDefine::MAX_PENDING_MESSAGES were already waiting.
+    int DroppedCount();
 
     // Raised on the main thread just before each dispatch.
     std::function<void(Message&)> OnReceiveMsgEvent;
@@ -75,6 +77,11 @@ private:
     std::vector<std::unique_ptr<Message>> _protocolList;
     std::mutex _protocolListLock;
     std::deque<std::unique_ptr<Message>> _tempProtocolList;
+    // Both guarded by _protocolListLock: the queue's length (decoded and not yet dispatched) and
+    // the drops since the queue last had room, so that one flood logs twice, not once a message.
+    size_t _pendingCount = 0;
+    int _droppedInRun = 0;
+    int _droppedCount = 0;
     std::vector<int> _insignificantProtocolList;
     std::mutex _locker;
     std::map<int, MessageHandler> _protocolDictionary;

@@ -6,6 +6,7 @@
 
 #include "core/ui/UIMgr.h"
 #include "engine/log/Log.h"
+#include "net/NetDefine.h"
 #include "net/NetSettings.h"
 #include "net/NetworkHooks.h"
 
@@ -90,10 +91,20 @@ ServerMgr::Response ServerMgr::HttpGet(const std::string& address) {
         httplib::Client client(base);
         client.set_connection_timeout(3);
         client.set_read_timeout(5);
-        httplib::Result result = client.Get(path);
+        std::string body;
+        bool tooLong = false;
+        httplib::Result result = client.Get(path, [&](const char* data, size_t length) {
+            if (body.size() + length > static_cast<size_t>(NetDefine::MAX_HTTP_BODY_LENGTH)) {
+                tooLong = true;
+                return false;  // ends the transfer
+            }
+            body.append(data, length);
+            return true;
+        });
+        if (tooLong) return {false, Str("body longer than ", NetDefine::MAX_HTTP_BODY_LENGTH, " bytes, dropped")};
         if (!result) return {false, httplib::to_string(result.error())};
         if (result->status < 200 || result->status >= 300) return {false, "HTTP " + std::to_string(result->status)};
-        return {true, result->body};
+        return {true, std::move(body)};
     } catch (const std::exception& e) {  // an address httplib cannot parse
         return {false, e.what()};
     }

@@ -128,7 +128,8 @@ void TamberNetWork::CheckTcpConnection() {
 void TamberNetWork::SendMessage(std::shared_ptr<Message> msg, bool enableEncryption) {
     NetState state = CurNetState();
     if (state == NetState::Droped) {
-        OnNetDroped(std::move(msg));
+        AddFailedToSendMessage(std::move(msg));
+        AnnounceDropAfterSend();
         return;
     }
     if (_isNetDroped) {
@@ -148,12 +149,28 @@ void TamberNetWork::SendMessage(std::shared_ptr<Message> msg, bool enableEncrypt
         SetLockStatus(*lock);
     }
     _tcpConnection->SendMessage(*msg, enableEncryption);
-    if (CurNetState() == NetState::Droped) OnNetDroped(std::move(msg));
+    if (CurNetState() == NetState::Droped) {
+        AddFailedToSendMessage(std::move(msg));
+        AnnounceDropAfterSend();
+    }
+}
+
+// The drop's handlers stop the network, and stopping dispatches every queued server message: run
+// inside the send, they would run the game's message handlers inside whatever code was sending.
+// So the drop counts as known at once (later sends queue quietly) and is announced next frame.
+void TamberNetWork::AnnounceDropAfterSend() {
+    _isNetDroped = true;
+    if (!IsInvoking(kAnnounceDrop)) Invoke(kAnnounceDrop, 0.0f, [this] { OnNetDroped(); });
 }
 
 void TamberNetWork::AddFailedToSendMessage(std::shared_ptr<Message> msg) {
     Log::Warning(Str("Failed to send msg ", msg->ClassName(), ", invalid network state: ",
                      NetStateName(CurNetState()), "."));
+    if (_failedToSendMessageList.size() >= static_cast<size_t>(NetDefine::MAX_FAILED_TO_SEND_MESSAGES)) {
+        Log::Warning(Str("Failed-to-send queue full (", NetDefine::MAX_FAILED_TO_SEND_MESSAGES,
+                         "), dropping the oldest: ", _failedToSendMessageList.front()->ClassName(), "."));
+        _failedToSendMessageList.pop_front();
+    }
     _failedToSendMessageList.push_back(std::move(msg));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -74,7 +75,10 @@ private:
     void ReceiveProtocol(ByteStream& msgStream);
     void OnReceiveMsg(Message& msg);
     void EndLock(LockMsgStatus status);
+    void AnnounceDropAfterSend();
     static float Now();
+
+    static inline const std::string kAnnounceDrop = "OnNetDroped";
 
     std::string _ipAddress;
     int _port = 0;
@@ -84,7 +88,7 @@ private:
     bool _isRunning = false;
     bool _isConnected = false;
     bool _isNetDroped = false;
-    std::vector<std::shared_ptr<Message>> _failedToSendMessageList;
+    std::deque<std::shared_ptr<Message>> _failedToSendMessageList;
     int _receivedMsgCount = 0;
     std::atomic<int> _isNewMsgReceived{0};
     float _lastReceivedTime = 0.0f;

@@ -72,6 +72,8 @@ bool TcpConnect::IsCurrent(const SocketPtr& sock) {
     return sock == _socket;
 }
 
+// The name is resolved on a pool thread, so a slow lookup never holds up the caller's frame; the
+// connect time-out runs from here and so covers the lookup as well.
 void TcpConnect::StartConnect() {
     NetState state = CurNetState();
     if (state == NetState::Connecting || state == NetState::Connected) {
@@ -81,14 +83,10 @@ void TcpConnect::StartConnect() {
     SetCurNetState(NetState::Connecting);
     _sendMsgCount = 0;
     _receivedMsgCount.store(0);
-    try {
-        asio::ip::tcp::resolver resolver(_io);
-        auto results = resolver.resolve(_serverDomainName, std::to_string(_serverPort));
-        if (results.empty()) throw std::runtime_error("no address for " + _serverDomainName);
-        asio::ip::tcp::endpoint endpoint = *results.begin();
-        auto sock = std::make_shared<Socket>(_io);
-        sock->open(endpoint.protocol());
-        auto timer = std::make_shared<asio::steady_timer>(_io, std::chrono::milliseconds(TCP_CONNECT_TIMEOUT));
+    _noDelay = true;
+    auto sock = std::make_shared<Socket>(_io);
+    auto timer = std::make_shared<asio::steady_timer>(_io, std::chrono::milliseconds(TCP_CONNECT_TIMEOUT));
+    {
         std::lock_guard lock(_socketLock);
         asio::error_code ignored;
         if (_socket) _socket->close(ignored);  // a dropped link's socket
@@ -96,10 +94,42 @@ void TcpConnect::StartConnect() {
         _connectTimer = timer;
         _sendQueue.clear();
         _writing = false;
-        _noDelay = true;
+    }
+    timer->async_wait([this, sock](const asio::error_code& ec) { BeginConnentTimeOut(ec, sock); });
+    asio::post(_io, [this, sock, host = _serverDomainName, port = _serverPort, resolve = _resolver] {
+        ConnectResolved(sock, host, port, resolve);
+    });
+}
+
+std::vector<asio::ip::tcp::endpoint> TcpConnect::ResolveHost(const std::string& host, int port) {
+    asio::io_context io;
+    asio::ip::tcp::resolver resolver(io);
+    std::vector<asio::ip::tcp::endpoint> addresses;
+    for (const auto& entry : resolver.resolve(host, std::to_string(port))) addresses.push_back(entry.endpoint());
+    return addresses;
+}
+
+// Pool thread. A connection closed or timed out during the lookup is left alone.
+void TcpConnect::ConnectResolved(const SocketPtr& sock, const std::string& host, int port, const Resolver& resolve) {
+    std::vector<asio::ip::tcp::endpoint> addresses;
+    std::string failure;
+    try {
+        addresses = resolve ? resolve(host, port) : ResolveHost(host, port);
+        if (addresses.empty()) failure = "no address for " + host;
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (!IsCurrent(sock) || CurNetState() != NetState::Connecting) return;
+    if (!failure.empty()) {
+        NetDrop(failure);
+        return;
+    }
+    const asio::ip::tcp::endpoint& endpoint = addresses.front();
+    try {
+        std::lock_guard lock(_socketLock);
+        sock->open(endpoint.protocol());
         sock->set_option(asio::ip::tcp::no_delay(true));
         sock->async_connect(endpoint, [this, sock](const asio::error_code& ec) { OnConnect(ec, sock); });
-        timer->async_wait([this, sock](const asio::error_code& ec) { BeginConnentTimeOut(ec, sock); });
     } catch (const std::exception& e) {
         NetDrop(e.what());
     }
@@ -111,24 +141,29 @@ void TcpConnect::BeginConnentTimeOut(const asio::error_code& ec, const SocketPtr
 }
 
 void TcpConnect::OnConnect(const asio::error_code& ec, const SocketPtr& sock) {
-    if (ec == asio::error::operation_aborted || !IsCurrent(sock)) return;
+    if (ec == asio::error::operation_aborted) return;
     {
+        // Under the lock, so that a close on the main thread cannot slip in between the check and
+        // the new state.
         std::lock_guard lock(_socketLock);
+        if (sock != _socket) return;
         if (_connectTimer) _connectTimer->cancel();
+        if (!ec) SetCurNetState(NetState::Connected);
     }
     if (ec) {
         NetDrop(ec.message());
         return;
     }
-    SetCurNetState(NetState::Connected);
-    ReceiveHead();
+    ReceiveHead(sock);
 }
 
-void TcpConnect::ReceiveHead() {
-    if (CurNetState() != NetState::Connected) return;
-    _bufferInfo = {4, 0, 0};
+// Reads on the socket whose completion got here: if the link was closed and a new connect begun
+// meanwhile, the new socket is left to its own connect.
+void TcpConnect::ReceiveHead(const SocketPtr& sock) {
     std::lock_guard lock(_socketLock);
-    ReadHeadPart(_socket);
+    if (CurNetState() != NetState::Connected || sock != _socket) return;
+    _bufferInfo = {4, 0, 0};
+    ReadHeadPart(sock);
 }
 
 // Caller holds _socketLock.
@@ -191,7 +226,7 @@ void TcpConnect::OnReceive(const asio::error_code& ec, size_t bytes, const Socke
         return;
     }
     _receivedMsgCount.fetch_add(1);
-    ReceiveHead();
+    ReceiveHead(sock);
 }
 
 void TcpConnect::DeliverFrame() {

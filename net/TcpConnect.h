@@ -14,13 +14,15 @@
 #include "net/Message.h"
 #include "net/NetDefine.h"
 
-// The one client connection to the game server. Connects asynchronously with a time-out, reads
-// server frames one after another (deciphering and inflating them) and hands each frame's id and
-// body to the subscriber on the pool thread that completed the read. Builds one client frame per
-// outgoing message. Every failure only marks the link dropped; the hub notices it on its tick.
+// The one client connection to the game server. Resolves the host and connects on its pool
+// threads, under one time-out for both; reads server frames one after another (deciphering and
+// inflating them) and hands each frame's id and body to the subscriber on the pool thread that
+// completed the read. Builds one client frame per outgoing message. Every failure only marks the link dropped; the hub notices it on its tick.
 class TcpConnect {
 public:
     using ReceiveHandler = std::function<void(ByteStream&)>;
+    // Host name and port to addresses, first choice first; throws when the name cannot be resolved.
+    using Resolver = std::function<std::vector<asio::ip::tcp::endpoint>(const std::string& host, int port)>;
     static constexpr int TCP_CONNECT_TIMEOUT = 5000;  // ms
 
     TcpConnect();
@@ -31,6 +33,8 @@ public:
     // One subscriber; set before connecting. Called on a pool thread.
     void SetReceiveMsgEvent(ReceiveHandler handler) { ReceiveMsgEvent = std::move(handler); }
     void SetIpAddress(const std::string& ip, int port);
+    // Replaces the system's name lookup for the next connects (it runs on a pool thread).
+    void SetResolver(Resolver resolver) { _resolver = std::move(resolver); }
     void StartConnect();
     void CloseConnect();
     void SendMessage(const Message& message, bool enableEncryption);
@@ -55,9 +59,11 @@ private:
     using SocketPtr = std::shared_ptr<Socket>;
 
     bool IsCurrent(const SocketPtr& sock);
+    static std::vector<asio::ip::tcp::endpoint> ResolveHost(const std::string& host, int port);
+    void ConnectResolved(const SocketPtr& sock, const std::string& host, int port, const Resolver& resolve);
     void OnConnect(const asio::error_code& ec, const SocketPtr& sock);
     void BeginConnentTimeOut(const asio::error_code& ec, const SocketPtr& sock);
-    void ReceiveHead();
+    void ReceiveHead(const SocketPtr& sock);
     void ReadHeadPart(const SocketPtr& sock);
     void OnReceiveHead(const asio::error_code& ec, size_t bytes, const SocketPtr& sock);
     void ReadBodyPart(const SocketPtr& sock);
@@ -67,6 +73,7 @@ private:
     void OnSend(const asio::error_code& ec, size_t bytes, const SocketPtr& sock);
 
     ReceiveHandler ReceiveMsgEvent;
+    Resolver _resolver;
     asio::io_context _io;
     asio::executor_work_guard<asio::io_context::executor_type> _work;
     std::vector<std::thread> _pool;

@@ -74,3 +74,11 @@ bool LogCapture::Contains(const std::string& part) const {
         if (l.text.find(part) != std::string::npos) return true;
     return false;
 }
+
+int LogCapture::Count(const std::string& part) const {
+    std::lock_guard lock(mutex_);
+    int n = 0;
+    for (auto& l : lines_)
+        if (l.text.find(part) != std::string::npos) ++n;
+    return n;
+}

@@ -46,6 +46,8 @@ public:
 
     std::vector<Line> lines() const;
     bool Contains(const std::string& part) const;
+    // Lines that contain the part.
+    int Count(const std::string& part) const;
     void Clear();
 
 private:

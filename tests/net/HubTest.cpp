@@ -86,7 +86,11 @@ TEST_F(HubTest, QueueWhileDroppedAndResend) {
     peer.CloseClient();
     ASSERT_TRUE(WaitState(NetState::Droped));
     hub->SendMessage(Save("a"), false);
-    EXPECT_EQ(drops, std::vector<bool>{true});
+    EXPECT_TRUE(drops.empty());  // announced after the send, on the next frame
+    Step();
+    ASSERT_FALSE(drops.empty());
+    EXPECT_TRUE(drops.front());
+    drops.resize(1);
     hub->StopNetWork();
     hub->SendMessage(Save("b"), false);  // the drop is known: queued without a new announcement
     EXPECT_EQ(drops.size(), 1u);
@@ -104,6 +108,57 @@ TEST_F(HubTest, QueueWhileDroppedAndResend) {
         EXPECT_EQ(m.Data, data);
     }
     EXPECT_EQ(hub->TcpConnection().SendMessageCount(), 2);  // counters restarted with the link
+}
+
+// The drop's handler stops the network, which dispatches every queued server message. A send on
+// the dropped link must not run those handlers inside the sender's own call: the drop is announced
+// once, on the next frame, however many sends met it.
+TEST_F(HubTest, ADropMetBySendsIsAnnouncedAfterTheyReturn) {
+    bool sending = false;
+    std::vector<bool> resultHandledWhileSending;
+    int drops = 0;
+    hub->Protocol().OnResLoginResultMessage.Add([&](Message&) { resultHandledWhileSending.push_back(sending); });
+    hub->OnNetDropedEvent.Add([&](bool) {
+        ++drops;
+        hub->StopNetWork();
+    });
+    ConnectHub();
+    ServerSends(ResLoginResultMessage());
+    ASSERT_TRUE(LoopbackPeer::WaitUntil([&] { return hub->Protocol().PendingCount() >= 1; }));
+    peer.CloseClient();
+    ASSERT_TRUE(WaitState(NetState::Droped));
+
+    sending = true;
+    hub->SendMessage(Save("a"), false);
+    hub->SendMessage(Save("b"), false);
+    sending = false;
+    EXPECT_EQ(drops, 0);
+    EXPECT_TRUE(resultHandledWhileSending.empty());
+    EXPECT_EQ(hub->FailedToSendMessageCount(), 2);
+
+    Step();
+    EXPECT_EQ(drops, 1);
+    EXPECT_EQ(resultHandledWhileSending, std::vector<bool>{false});
+    EXPECT_EQ(hub->FailedToSendMessageCount(), 2);
+}
+
+// A flood of sends on a dropped link keeps only the newest messages, with the drops logged; a
+// resend on the next link sends those, oldest first.
+TEST_F(HubTest, AFloodOnADroppedLinkIsBounded) {
+    constexpr int kSent = NetDefine::MAX_FAILED_TO_SEND_MESSAGES + 300;
+    ConnectHub();
+    peer.CloseClient();
+    ASSERT_TRUE(WaitState(NetState::Droped));
+    for (int i = 0; i < kSent; ++i) hub->SendMessage(Save(std::to_string(i)), false);
+    EXPECT_EQ(hub->FailedToSendMessageCount(), NetDefine::MAX_FAILED_TO_SEND_MESSAGES);
+    EXPECT_TRUE(log.Contains("Failed-to-send queue full (128), dropping the oldest: ReqSavePlayerMessage."));
+    Step();
+    hub->StopNetWork();
+
+    ConnectHub();
+    hub->ResendFailedToSendMessage();
+    for (int i = kSent - NetDefine::MAX_FAILED_TO_SEND_MESSAGES; i < kSent; ++i)
+        ASSERT_EQ(NextClientMessage<ReqSavePlayerMessage>().Data, std::to_string(i));
 }
 
 // Before any drop, a send while the link is not up is lost with a warning; a resend with the

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "net/AccountMessages.h"
+#include "net/NetDefine.h"
 #include "net/Protocol.h"
 #include "net/SaveMessages.h"
 #include "net/WireFrame.h"
@@ -50,6 +51,26 @@ TEST_F(ProtocolTest, DispatchesTwentyATickInArrivalOrder) {
     ASSERT_EQ(results.size(), 46u);
     for (int i = 0; i < 45; ++i) EXPECT_EQ(results[static_cast<size_t>(i)], i);
     EXPECT_EQ(results.back(), 100);
+}
+
+// A server that floods the client fills the queue up to its bound; later arrivals are dropped,
+// logged when the dropping starts and when the queue has room again; what was kept is dispatched
+// in order.
+TEST_F(ProtocolTest, AFloodIsBoundedAndItsDropsLogged) {
+    constexpr int kMax = NetDefine::MAX_PENDING_MESSAGES;
+    for (int i = 0; i < kMax + 50; ++i) FeedLogin(i);
+    EXPECT_EQ(protocol.PendingCount(), static_cast<size_t>(kMax));
+    EXPECT_EQ(protocol.DroppedCount(), 50);
+    EXPECT_EQ(log.Count("Message queue full (1024 waiting), dropping ResLoginResultMessage"), 1);
+    protocol.ProcessProtocol(false);
+    EXPECT_EQ(protocol.PendingCount(), static_cast<size_t>(kMax - Protocol::PROCESS_NUM_PERFRAME));
+    FeedLogin(-1);
+    EXPECT_TRUE(log.Contains("Message queue has room again, 50 messages were dropped."));
+    protocol.Clear();
+    ASSERT_EQ(results.size(), static_cast<size_t>(kMax + 1));
+    for (int i = 0; i < kMax; ++i) ASSERT_EQ(results[static_cast<size_t>(i)], i);
+    EXPECT_EQ(results.back(), -1);
+    EXPECT_EQ(protocol.PendingCount(), 0u);
 }
 
 TEST_F(ProtocolTest, ClearDispatchesEverythingAtOnce) {

@@ -110,6 +110,8 @@ TEST_F(ReconnectTest, ResendAfterReconnectAndLogin) {
         DropLink();
         send->GetServerTime();  // queued
         EXPECT_EQ(hub->FailedToSendMessageCount(), 1);
+        EXPECT_TRUE(hub->IsRunning());  // the drop is handled on the next frame, not inside the send
+        Step();
         int accepts = peer.Accepts();
         AwaitAttempt();
         AwaitLink(accepts);

@@ -1,5 +1,8 @@
 #include <atomic>
+#include <httplib.h>
+#include <thread>
 
+#include "net/NetDefine.h"
 #include "net/NetSettings.h"
 #include "net/NetworkSendMgr.h"
 #include "tests/net/ClientFixture.h"
@@ -74,6 +77,35 @@ TEST_F(ServerMgrTest, NoNetworkOnlyPrompts) {
     Fetch(ServerMgr::address_serverList(), true, 10);
     EXPECT_EQ(attempts, 0);
     EXPECT_EQ(prompts, std::vector<std::string>{"网络连接失败..."});
+}
+
+// The real GET against a loopback HTTP server: a body up to the bound is returned whole, a longer
+// one is cut off and reported as a failure, a status outside 2xx is a failure too.
+TEST(HttpGetTest, BodiesAreBounded) {
+    constexpr size_t kMax = NetDefine::MAX_HTTP_BODY_LENGTH;
+    httplib::Server server;
+    server.Get("/fits", [&](const httplib::Request&, httplib::Response& r) { r.set_content(std::string(kMax, 'a'), "text/plain"); });
+    server.Get("/long", [&](const httplib::Request&, httplib::Response& r) {
+        r.set_content(std::string(kMax + 1, 'b'), "text/plain");
+    });
+    int port = server.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread serving([&] { server.listen_after_bind(); });
+    ASSERT_TRUE(LoopbackPeer::WaitUntil([&] { return server.is_running(); }));
+    std::string base = "http://127.0.0.1:" + std::to_string(port);
+
+    ServerMgr::Response fits = ServerMgr::HttpGet(base + "/fits");
+    EXPECT_TRUE(fits.ok);
+    EXPECT_EQ(fits.text.size(), kMax);
+    ServerMgr::Response tooLong = ServerMgr::HttpGet(base + "/long");
+    EXPECT_FALSE(tooLong.ok);
+    EXPECT_EQ(tooLong.text, "body longer than 1048576 bytes, dropped");
+    ServerMgr::Response missing = ServerMgr::HttpGet(base + "/missing");
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.text, "HTTP 404");
+
+    server.stop();
+    serving.join();
 }
 
 TEST(ServerListTest, FirstServerOfTheFirstGroup) {

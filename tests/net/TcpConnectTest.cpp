@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 
 #include "engine/log/Log.h"
@@ -183,6 +185,35 @@ TEST_F(TcpConnectTest, ServerCloseDropsTheLinkAndCloseConnectClosesOnce) {
     EXPECT_FALSE(log.Contains("CurNetState"));
     link.SendMessage(ReqKeepAliveMessage{}, false);
     EXPECT_TRUE(log.Contains("Send message ReqKeepAliveMessage failed, tcp not connected!"));
+}
+
+// The name lookup runs off the caller's thread: StartConnect returns while the lookup is still
+// held, the link stays Connecting and comes up once the lookup answers. A lookup that fails drops
+// the link with its reason.
+TEST_F(TcpConnectTest, NameLookupDoesNotHoldUpTheCaller) {
+    std::promise<void> answer;
+    std::shared_future<void> answered = answer.get_future().share();
+    std::atomic<int> lookups{0};
+    link.SetResolver([&](const std::string& host, int port) {
+        ++lookups;
+        answered.wait();
+        if (host != "game.local") throw std::runtime_error("no such host: " + host);
+        return std::vector<asio::ip::tcp::endpoint>{{asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(port)}};
+    });
+    link.SetIpAddress("game.local", peer.Port());
+    link.StartConnect();
+    EXPECT_EQ(link.CurNetState(), NetState::Connecting);
+    ASSERT_TRUE(LoopbackPeer::WaitUntil([&] { return lookups == 1; }));
+    EXPECT_EQ(link.CurNetState(), NetState::Connecting);
+    answer.set_value();
+    ASSERT_TRUE(LoopbackPeer::WaitUntil([&] { return link.CurNetState() == NetState::Connected; }));
+    EXPECT_TRUE(peer.WaitAccepted());
+
+    link.CloseConnect();
+    link.SetIpAddress("nowhere.local", peer.Port());
+    link.StartConnect();
+    ASSERT_TRUE(WaitDropped());
+    EXPECT_TRUE(log.Contains("Network dropped, error: no such host: nowhere.local"));
 }
 
 TEST(TcpConnectRefused, NothingListeningDropsTheLink) {
