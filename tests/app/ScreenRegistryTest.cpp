@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -12,8 +10,7 @@
 #include "core/ui/UIMgr.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Application.h"
-#include "engine/prefs/KeyValueStore.h"
+#include "tests/engine/TestDataFolder.h"
 
 namespace {
 // Each test on a fresh data folder, with no openers but its own and no account loaded.
@@ -22,12 +19,7 @@ protected:
     void SetUp() override {
         Engine::Reset();
         ScreenRegistry::Clear();
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("herolink_screen_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir);
-        Application::SetPersistentDataPath(dataDir.string());
-        KeyValueStore::CloseDefault();
+        dataDir = TestDataFolder::UseFresh("screen");
         LocalSaveMgr::accountDat.reset();
         HeadlessBackend::Init(540, 960);
     }
@@ -35,8 +27,7 @@ protected:
         Engine::Reset();
         ScreenRegistry::Clear();
         LocalSaveMgr::accountDat.reset();
-        KeyValueStore::CloseDefault();
-        std::filesystem::remove_all(dataDir);
+        TestDataFolder::Remove(dataDir);
     }
     std::filesystem::path dataDir;
     CommandLine cl;

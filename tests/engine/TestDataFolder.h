@@ -1,0 +1,32 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/platform/Application.h"
+#include "engine/prefs/KeyValueStore.h"
+
+// The application's data folder for one test: named after the process and the test, since several
+// builds run their tests on this machine at once, and empty at the start. The key-value store is
+// closed on both sides, so that it opens anew inside the folder.
+namespace TestDataFolder {
+
+// Makes "<temp>/herolink_<kind>_<pid>_<test name>" empty and the application's data folder.
+inline std::filesystem::path UseFresh(const std::string& kind) {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("herolink_" + kind + "_" + std::to_string(::getpid()) + "_" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    Application::SetPersistentDataPath(dir.string());
+    KeyValueStore::CloseDefault();
+    return dir;
+}
+
+inline void Remove(const std::filesystem::path& dir) {
+    KeyValueStore::CloseDefault();
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace TestDataFolder
