@@ -39,6 +39,14 @@ Bytes Encode(const T& value) {
 }
 
 template <typename T>
+T Decode(const Bytes& bytes) {
+    T value;
+    ByteStream s = ByteStream::View(bytes.data(), bytes.size());
+    value.Deserialize(s);
+    return value;
+}
+
+template <typename T>
 class EveryMessage : public ::testing::Test {};
 
 using Messages = ::testing::Types<
@@ -192,16 +200,12 @@ TEST(Messages, RecordsAreWrittenFieldByFieldInWireOrder) {
     for (const auto& c : cases) EXPECT_EQ(c.encoded, c.expected) << c.name;
 
     // The server's records read back from the same hand-written bytes.
-    PlayerArenaInfo readArena;
-    ByteStream arenaBytes = ByteStream::View(cases[0].expected.data(), cases[0].expected.size());
-    readArena.Deserialize(arenaBytes);
+    auto readArena = Decode<PlayerArenaInfo>(cases[0].expected);
     EXPECT_EQ(readArena.PlayerId, arena.PlayerId);
     EXPECT_EQ(readArena.PathIcon, 4);
     EXPECT_EQ(readArena.MapID, 12);
     EXPECT_EQ(readArena.PlayerIndex, -2);
-    RankInfo readRank;
-    ByteStream rankBytes = ByteStream::View(cases[1].expected.data(), cases[1].expected.size());
-    readRank.Deserialize(rankBytes);
+    auto readRank = Decode<RankInfo>(cases[1].expected);
     EXPECT_EQ(readRank.PlayerName, rank.PlayerName);
     EXPECT_EQ(readRank.RankIndex, 10);
     EXPECT_EQ(readRank.PlayerTitle, 0x0B0C0D0E);
