@@ -90,7 +90,7 @@ Sound* AudioMgr::Play(const std::string& p_fileName, Transform* p_emitter, float
 
 Sound* AudioMgr::MakeSound(const std::string& p_fileName, Transform* p_emitter, float p_volume) {
     std::shared_ptr<AudioClip> clip = AudioClip::Load(_audioPath + p_fileName);
-    Transform* parent = p_emitter ? p_emitter : _transform;
+    Transform* parent = p_emitter ? p_emitter : _transform.Get();
     GameObject* obj = GameObject::Create(clip ? clip->name : p_fileName, parent->gameObject());
     obj->transform()->SetLocalPosition(Vector3(0, 0, 0));
     auto* source = obj->AddComponent<AudioSource>();

@@ -20,8 +20,8 @@ public:
     static constexpr int kMaxLivePerClip = 5;
 
     std::string _audioPath = "Audio/";
-    AudioSource* _mSource = nullptr;
-    Transform* _transform = nullptr;
+    Ref<AudioSource> _mSource;
+    Ref<Transform> _transform;
     std::string lastMusic;
     // Live sounds by requested name and idle sounds by clip name, oldest first.
     std::map<std::string, std::vector<Ref<Sound>>> _audioCount;

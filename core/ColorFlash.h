@@ -4,6 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/object/Component.h"
+#include "engine/object/Ref.h"
 
 class Image;
 class Text;
@@ -12,8 +13,8 @@ class Text;
 class ColorFlash : public Component {
 public:
     bool defultFlash = true;
-    Image* imageObj = nullptr;
-    Text* textObj = nullptr;
+    Ref<Image> imageObj;
+    Ref<Text> textObj;
     float fadeSpeed = 8.0f;
     std::vector<Color> colorPool;
     float lerpV = 0.0f;

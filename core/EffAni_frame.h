@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/object/Component.h"
+#include "engine/object/Ref.h"
 #include "engine/render2d/Sprite.h"
 
 class SpriteRenderer;
@@ -15,7 +16,7 @@ class SpriteRenderer;
 class EffAni_frame : public Component {
 public:
     std::vector<std::shared_ptr<Sprite>> aniSpriteList;  // frames set in the template
-    SpriteRenderer* spRender = nullptr;
+    Ref<SpriteRenderer> spRender;
     int curAniIndex = 0;
     bool isLoop = false;
     std::vector<std::shared_ptr<Sprite>> list_aniSprite;  // frames looked up by name

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/object/Component.h"
+#include "engine/object/Ref.h"
 
 class SkeletonAnimation;
 class TrackEntry;
@@ -8,7 +9,7 @@ class TrackEntry;
 // object back to the pool when it completes.
 class EffAni_spine : public Component {
 public:
-    SkeletonAnimation* spineAni = nullptr;
+    Ref<SkeletonAnimation> spineAni;
     bool isLoop = true;
 
     void InitState(bool _isLoop);

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/object/Component.h"
+#include "engine/object/Ref.h"
 
 class Material;
 class SkeletonGraphic;
@@ -10,7 +11,7 @@ class SkeletonGraphic;
 class GraySkeleton : public Component {
 public:
     std::shared_ptr<Material> _grayMaterial;
-    SkeletonGraphic* _graphic = nullptr;
+    Ref<SkeletonGraphic> _graphic;
 
 protected:
     void Awake() override;

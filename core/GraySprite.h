@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/object/Component.h"
+#include "engine/object/Ref.h"
 
 class Image;
 class Material;
@@ -10,7 +11,7 @@ class Material;
 class GraySprite : public Component {
 public:
     std::shared_ptr<Material> _grayMaterial;
-    Image* _image = nullptr;
+    Ref<Image> _image;
 
 protected:
     void Awake() override;

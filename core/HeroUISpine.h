@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/object/Component.h"
+#include "engine/object/Ref.h"
 
 class SkeletonData;
 class SkeletonGraphic;
@@ -14,7 +15,7 @@ public:
     enum class AniState { Stand = 0, Success = 1, Fail = 2 };
 
     std::vector<std::shared_ptr<SkeletonData>> role_skeletonDataAssetList;  // one per hero, from the template
-    SkeletonGraphic* spineAni = nullptr;
+    Ref<SkeletonGraphic> spineAni;
 
     // The hero's data (its `spineName` + "_SkeletonData"), rebuilt, then the pose on track 0. A
     // hero whose data is not in the list keeps the data the skeleton has.

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/object/Component.h"
+#include "engine/object/Ref.h"
 
 class AudioSource;
 
@@ -7,7 +8,7 @@ class AudioSource;
 // at the clip's end (or earlier, when cut or stopped).
 class Sound : public Component {
 public:
-    AudioSource* _source = nullptr;
+    Ref<AudioSource> _source;
 
     void Init(AudioSource* p_source);
     // Plays from the start and schedules the give-back after the clip's length of game time.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/object/Component.h"
+#include "engine/object/Ref.h"
 #include "engine/render2d/Sprite.h"
 
 class Image;
@@ -14,7 +15,7 @@ class Image;
 class UIAni_frame : public Component {
 public:
     std::vector<std::shared_ptr<Sprite>> aniSpriteList;  // frames set in the template
-    Image* ima_component = nullptr;
+    Ref<Image> ima_component;
     int curAniIndex = 0;
     std::vector<std::shared_ptr<Sprite>> curAniSprites;  // frames looked up by name
     bool isLoop = true;

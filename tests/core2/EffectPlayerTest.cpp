@@ -92,6 +92,20 @@ TEST_F(Core2Test, ColorFlashCyclesItsPaletteAndNeedsTwoColours) {
     EXPECT_EQ(steps[2], std::make_pair(Color::blue(), Color::red()));
 }
 
+// The flash keeps a handle to the text it colours: with the text gone the flash runs on and
+// colours nothing (a pointer kept from Awake would be written through after the text was freed).
+TEST_F(Core2Test, ColorFlashOutlivesTheTextItColours) {
+    GameObject* go = GameObject::Create("title");
+    Text* text = go->AddComponent<Text>();
+    auto* flash = go->AddComponent<ColorFlash>();
+    flash->SetColor("#ff0000,#00ff00");
+    Step(2);
+    Object::DestroyImmediate(text);
+    Step(20);
+    EXPECT_FALSE(flash->textObj);
+    EXPECT_NE(flash->startColor, flash->endColor);  // still cycling
+}
+
 TEST_F(Core2Test, ColorGradientStopsWhereItIsAndStartsAgainFromRed) {
     GameObject* go = GameObject::Create("label");
     auto* text = go->AddComponent<Text>();
