@@ -168,6 +168,14 @@ sprite("board_door", [rr(10, 6, 80, 92, 38, "board_stone", bottom="board_stoneDa
     line([(50, 20), (50, 96)], 3, "board_doorWoodDark"), line([(36, 26), (36, 96)], 2, "board_doorWoodDark"),
     line([(64, 26), (64, 96)], 2, "board_doorWoodDark"), circ(58, 60, 4, "board_keyGold", stroke="board_keyGoldDark", sw=2)])
 
+# The marker above each hero in a match: a blue arrow over the own hero, a red one over the
+# opponent's, bobbing over four frames.
+for side, fill, dark in (("blue", "#4DA3FF", "#1F5FBF"), ("red", "#FF5A5F", "#B8262B")):
+    for i, bob in enumerate((0, 4, 8, 4)):
+        sprite("head_tab_idle_%s_%d" % (side, i), [
+            poly([(20, 18 + bob), (80, 18 + bob), (50, 62 + bob)], fill, bottom=dark, stroke="#FFFFFF", sw=6, round=6),
+            circ(50, 32 + bob, 7, alpha("#FFFFFF", 0.45))], size=(100, 80))
+
 write_book(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Atlas", "art_board.json"),
            PALETTE, sprites, "tools/atlas_art/make_board.py")
 print("make_board: %d sprites" % len(sprites))

@@ -169,6 +169,22 @@ def map_bg(scene):
     return node(f"MapBg_{scene}", children=tiles)
 
 
+# The arena floor under the ten rows of a match board (the backdrop stands at (3, 5.5)): a stone
+# checkerboard and a gold line across its middle.
+ARENA_TINTS = ("#D9D3EA", "#B8AFD3")
+
+
+def arena_bg():
+    tiles = []
+    for r in range(1, 11):
+        for c in range(7):
+            tiles.append(node(f"tile_{r}_{c}", [sprite("tile_dark" if (r + c) % 2 else "tile_light", -100,
+                                                        ARENA_TINTS[(r + c) % 2])],
+                              position=(c - 3, 5.5 - r, 0)))
+    tiles.append(node("midline", [sprite("tile_light", -99, "#FFD166")], position=(0, 0, 0), scale=(7, 0.05, 1)))
+    return node("PVPBG_1", children=tiles)
+
+
 def house(scene):
     return node(f"House_{scene}", [sprite("panel", -90, SCENE_TINTS[scene][2])], scale=(3.5, 0.9, 1))
 
@@ -206,6 +222,7 @@ def templates():
     out["Obj_TxJian.json"] = flying_sword()
     out["Obj_equip_selfRotate.json"] = spinning_throw()
     out["Scene_1/Door_1.json"] = door()
+    out["Scene_1/PVPBG_1.json"] = arena_bg()
     for scene in (1, 2, 3):
         out[f"Scene_1/MapBg_{scene}.json"] = map_bg(scene)
         out[f"Scene_1/House_{scene}.json"] = house(scene)

@@ -165,27 +165,35 @@ def level_mode_ui():
     ])
 
 
-def player_card(side, x):
-    return node(f"ima_playerIcon_{side}", rect(anchor=(0.5, 1), at=(x, -110), size=(300, 150)),
-                [image("panel_dark", "#1B2A4AE6", sliced=True)], [
-        label(f"playerIcon_{side}_name", "", 36, at=(0, 30), box=(280, 60)),
-        label(f"playerIcon_{side}_state", "", 30, at=(0, -30), box=(280, 50), color=GOLD),
+# The two players of a match: the own side blue, the opponent's red, as their heroes' markers.
+SIDE_TINTS = {"left": "#1F4FA8E6", "right": "#A8242BE6"}
+
+
+def player_card(side, sign):
+    """One player's card at the top: a tinted plate, the head portrait at the outer end, the name
+    and the turn state beside it, the hit points next to the clock."""
+    inward = -sign
+    plate = node(f"card_{side}", rect(anchor=(0.5, 1), at=(sign * 300, -85), size=(440, 150)),
+                 [image("panel_dark", SIDE_TINTS[side], sliced=True)])
+    head = node(f"ima_playerIcon_{side}", rect(anchor=(0.5, 1), at=(sign * 455, -85), size=(112, 112)),
+                [image("head_1019", preserve=True)], [
+        label(f"playerIcon_{side}_name", "", 32, at=(inward * 170, 26), box=(200, 50)),
+        label(f"playerIcon_{side}_state", "", 26, at=(inward * 170, -24), box=(200, 44), color=GOLD),
     ])
+    hp = node(f"bg_playerHp_{side}", rect(anchor=(0.5, 1), at=(sign * 135, -85), size=(100, 110)), [], [
+        node("heart", rect(at=(0, 22), size=(52, 52)), [image("icon_heart", preserve=True)]),
+        label(f"tex_hpNum_{side}", "", 36, at=(0, -26), box=(100, 50)),
+    ])
+    return [plate, head, hp]
 
 
 def pvp_ui():
-    return node("PVPUI", rect(stretch=True), children=[
-        player_card("left", -300),
-        player_card("right", 300),
-        node("ima_pvpCountDownBg", rect(anchor=(0.5, 1), at=(0, -110), size=(150, 150)), [image("circle", INK)], [
+    return node("PVPUI", rect(stretch=True), children=player_card("left", -1) + player_card("right", 1) + [
+        node("ima_pvpCountDownBg", rect(anchor=(0.5, 1), at=(0, -85), size=(140, 140)), [image("circle", INK)], [
             node("ima_pvpCountDownBg_up", rect(stretch=True), [image("ring", GOLD)], [
-                label("tex_pvpCountDown", "30", 60, box=(140, 100)),
+                label("tex_pvpCountDown", "30", 54, box=(130, 90)),
             ]),
         ]),
-        node("bg_playerHp_left", rect(anchor=(0.5, 1), at=(-300, -230), size=(240, 70)),
-             [image("bar_bg", sliced=True)], [label("tex_hpNum_left", "", 40, box=(220, 60))]),
-        node("bg_playerHp_right", rect(anchor=(0.5, 1), at=(300, -230), size=(240, 70)),
-             [image("bar_bg", sliced=True)], [label("tex_hpNum_right", "", 40, box=(220, 60))]),
     ], active=False)
 
 
