@@ -490,3 +490,20 @@ TEST_F(LevelScreenTest, SnapshotsOfPackagedLevels) {
     }, 15));
     ASSERT_TRUE(HeadlessBackend::Snapshot(SnapshotPath("level4_hint_card")));
 }
+
+// An arena against the computer: both heroes with their side markers, the two cards with their hit
+// points, the own turn's clock, a path linked.
+TEST_F(LevelScreenTest, SnapshotOfAMatchTurn) {
+    content.Clear();
+    StartLevelDirectly(10001, false);
+    ASSERT_TRUE(RunUntil([&] { return PlayerMayAct() && !cfg.isPVP_opponentRound; }, 15));
+    Step(230);  // the turn banner has gone, the clock has ticked
+    const auto path = ChoosePath();
+    ASSERT_GE(path.size(), 2u);
+    for (size_t i = 0; i < path.size(); ++i) Touch(path[i][0], path[i][1], i == 0);
+    Step(15);
+    EXPECT_EQ(TextOf(Ui()->tex_pvpCountDown), "26");
+    EXPECT_EQ(TextOf(Ui()->tex_hpNum_left), std::to_string(cfg.baseRoleList[0]->hp));
+    ASSERT_TRUE(HeadlessBackend::Snapshot(SnapshotPath("match_own_turn")));
+    cfg.isPVP_opponentAI = false;
+}
