@@ -32,3 +32,34 @@ void BaseObs::LinkAfterLastItem() {
         if (auto* cell = last->GetComponent<BaseMapItem>()) cell->LastSelected();
     SelectThis(true);
 }
+
+void BaseObs::ChooseOrLink(int _mapType, int _hp) {
+    if (isSelect) {
+        RelieveSelectThis(true);
+        return;
+    }
+    if (!BaseConfigs::GetInstance().DetectionIsCanMouseChoose(high, wide, _mapType,
+                                                              BaseConfigs::PtEnemyType::Default, _hp))
+        return;
+    LinkAfterLastItem();
+}
+
+void BaseObs::JoinPath(int _mapType, bool _isAddList, int _atkValue) {
+    auto& configs = BaseConfigs::GetInstance();
+    isSelect = true;
+    configs.SelectGameTarget(_mapType, gameObject(), _isAddList, _atkValue);
+    if (_isAddList) selectIndex = static_cast<int>(configs.list_curSelect.size()) - 1;
+}
+
+bool BaseObs::LeavePath(bool _isInitiative, int _atkShare) {
+    if (_isInitiative) {
+        CutPathBackToThis();
+        return false;
+    }
+    auto& configs = BaseConfigs::GetInstance();
+    if (isSelect && _atkShare != 0) configs.Change_reduceAtk(_atkShare);
+    isSelect = false;
+    LastSelected();
+    configs.Remove_list_curSelect_item(gameObject());
+    return true;
+}

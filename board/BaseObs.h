@@ -42,4 +42,15 @@ protected:
     // Links this object after the path's last item: the old last item hears that it is no longer
     // last, then this object is selected and added to the path.
     void LinkAfterLastItem();
+    // A touch on an object of the plain enemy kind: a linked one cuts the path back to itself; an
+    // unlinked one links after the last item when the link rules take `_mapType` with `_hp`.
+    void ChooseOrLink(int _mapType, int _hp);
+    // Selects this object on the path as `_mapType` (`_isAddList`: added as the new last item),
+    // with `_atkValue` as its share of the path's attack value.
+    void JoinPath(int _mapType, bool _isAddList, int _atkValue);
+    // The unlink every linked object shares. By the player's touch (`_isInitiative`) the path is
+    // cut back to this object and false is returned. Otherwise a linked object gives back
+    // `_atkShare` of the path's attack value (0: it took none), is unselected, stops showing that
+    // it is last and leaves the path; true is returned, so that the caller can undo its own looks.
+    bool LeavePath(bool _isInitiative, int _atkShare);
 };

@@ -206,23 +206,11 @@ void BaseRole::Show_daoJuDun_end() { PlayAnimation("daoju_dun_3", false, false);
 
 // --- selection --------------------------------------------------------------------------------------
 
-void BaseRole::MouseChoose() {
-    if (isSelect) {
-        RelieveSelectThis(true);
-        return;
-    }
-    auto& cfg = Configs();
-    if (!cfg.DetectionIsCanMouseChoose(high, wide, BaseConfigs::MapType_Player, BaseConfigs::PtEnemyType::Default, 1))
-        return;
-    LinkAfterLastItem();
-}
+void BaseRole::MouseChoose() { ChooseOrLink(BaseConfigs::MapType_Player, 1); }
 
 void BaseRole::SelectThis(bool _isAddList) {
-    auto& cfg = Configs();
-    isSelect = true;
-    if (baseMapItem && baseMapItem->isHaveKey) cfg.ShowKeyBoxHp(true);
-    cfg.SelectGameTarget(BaseConfigs::MapType_Player, gameObject(), _isAddList, -1);
-    if (_isAddList) selectIndex = static_cast<int>(cfg.list_curSelect.size()) - 1;
+    if (baseMapItem && baseMapItem->isHaveKey) Configs().ShowKeyBoxHp(true);
+    JoinPath(BaseConfigs::MapType_Player, _isAddList, -1);
 }
 
 void BaseRole::RelieveSelectThis(bool _isInitiative) {

@@ -1,6 +1,7 @@
 #include "level/GameEndUICtrl.h"
 
 #include <algorithm>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "board/BaseConfigs.h"
@@ -70,36 +71,39 @@ std::vector<float> GameEndUICtrl::GoalSlotX(size_t count) {
 void GameEndUICtrl::Awake() {
     TakeInstance();
     auto bind = [this](const std::string& path) { return E(PanelBinding::Child(this, path)); };
-    bgPar = bind("bgPar");
-    bg_fh = bind("bg_fh");
-    bg_fh_black = bind("bg_fh_black");
-    gameTicket = bind("gameTicket");
-    ima_titleBg = bind("bgPar/ima_titleBg");
-    ima_title = bind("bgPar/ima_title");
+    static const std::pair<E GameEndUICtrl::*, const char*> kParts[] = {
+        {&GameEndUICtrl::bgPar, "bgPar"},
+        {&GameEndUICtrl::bg_fh, "bg_fh"},
+        {&GameEndUICtrl::bg_fh_black, "bg_fh_black"},
+        {&GameEndUICtrl::gameTicket, "gameTicket"},
+        {&GameEndUICtrl::ima_titleBg, "bgPar/ima_titleBg"},
+        {&GameEndUICtrl::ima_title, "bgPar/ima_title"},
+        {&GameEndUICtrl::Ima_levelRewardBg, "bgPar/Ima_levelRewardBg"},
+        {&GameEndUICtrl::content_levelReward, "bgPar/Ima_levelRewardBg/ScrollView_levelReward/Viewport/content_levelReward"},
+        {&GameEndUICtrl::btn_toJD, "bgPar/btn_toJD"},
+        {&GameEndUICtrl::btn_toJD_redPoint, "bgPar/btn_toJD/UIPait_redPoint"},
+        {&GameEndUICtrl::btn_toNext, "bgPar/btn_toNext"},
+        {&GameEndUICtrl::btn_toAgain, "bgPar/btn_toAgain"},
+        {&GameEndUICtrl::btn_j_box, "bgPar/btn_j_box"},
+        {&GameEndUICtrl::j_box, "bgPar/btn_j_box/j_box"},
+        {&GameEndUICtrl::tex_djkbx, "bgPar/tex_djkbx"},
+        {&GameEndUICtrl::temp_keyBoxReward, "bgPar/temp_keyBoxReward"},
+        {&GameEndUICtrl::ske_hero, "bg_fh/ske_hero"},
+        {&GameEndUICtrl::tex_fhCount, "bg_fh/tex_fhCount"},
+        {&GameEndUICtrl::btn_fh, "bg_fh/btn_fh"},
+        {&GameEndUICtrl::tex_failTips, "bg_fh/tex_failTips"},
+        {&GameEndUICtrl::tex_tzfailTips, "bg_fh/tex_tzfailTips"},
+    };
+    for (const auto& [part, path] : kParts) this->*part = bind(path);
     for (int i = 0; i < 3; ++i) {
         const std::string slot = "bgPar/ima_taskBg_" + std::to_string(i + 1);
         ima_taskBg[i] = bind(slot);
         ima_taskIcon[i] = bind(slot + "/ima_taskIcon_" + std::to_string(i + 1));
     }
-    Ima_levelRewardBg = bind("bgPar/Ima_levelRewardBg");
-    content_levelReward = bind("bgPar/Ima_levelRewardBg/ScrollView_levelReward/Viewport/content_levelReward");
-    btn_toJD = bind("bgPar/btn_toJD");
-    btn_toJD_redPoint = bind("bgPar/btn_toJD/UIPait_redPoint");
-    btn_toNext = bind("bgPar/btn_toNext");
-    btn_toAgain = bind("bgPar/btn_toAgain");
-    btn_j_box = bind("bgPar/btn_j_box");
-    j_box = bind("bgPar/btn_j_box/j_box");
-    tex_djkbx = bind("bgPar/tex_djkbx");
-    temp_keyBoxReward = bind("bgPar/temp_keyBoxReward");
     if (GameObject* temp = temp_keyBoxReward.gObject.Get(); temp && temp->transform()->childCount() > 0) {
         Transform* first = temp->transform()->GetChild(0);
         if (first->childCount() > 0) content_keyBoxReward = E(first->GetChild(0)->gameObject());
     }
-    ske_hero = bind("bg_fh/ske_hero");
-    tex_fhCount = bind("bg_fh/tex_fhCount");
-    btn_fh = bind("bg_fh/btn_fh");
-    tex_failTips = bind("bg_fh/tex_failTips");
-    tex_tzfailTips = bind("bg_fh/tex_tzfailTips");
     Show(tex_djkbx, false);
     Show(btn_j_box, false);
     Show(temp_keyBoxReward, false);

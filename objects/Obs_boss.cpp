@@ -225,34 +225,14 @@ void Obs_boss::ShowHp() {
 
 // --- linking ----------------------------------------------------------------------------------------
 
-void Obs_boss::MouseChoose() {
-    if (isSelect) {
-        RelieveSelectThis(true);
-        return;
-    }
-    if (!Configs().DetectionIsCanMouseChoose(high, wide, mapType, Cfg::PtEnemyType::Default, hp)) return;
-    LinkAfterLastItem();
-}
+void Obs_boss::MouseChoose() { ChooseOrLink(mapType, hp); }
 
 void Obs_boss::SelectThis(bool _isAddList) {
-    auto& cfg = Configs();
-    isSelect = true;
-    // A boss takes 1 from the path's attack value.
-    cfg.SelectGameTarget(mapType, gameObject(), _isAddList, -1);
-    if (_isAddList) selectIndex = static_cast<int>(cfg.list_curSelect.size()) - 1;
+    JoinPath(mapType, _isAddList, -1);  // a boss takes 1 from the path's attack value
 }
 
 void Obs_boss::RelieveSelectThis(bool _isInitiative) {
-    if (_isInitiative) {
-        CutPathBackToThis();
-        return;
-    }
-    auto& cfg = Configs();
-    if (isSelect) cfg.Change_reduceAtk(1);
-    isSelect = false;
-    LastSelected();
-    cfg.Remove_list_curSelect_item(gameObject());
-    if (!IsDead()) ResetAniToDaiji();
+    if (LeavePath(_isInitiative, 1) && !IsDead()) ResetAniToDaiji();
 }
 
 // --- hits ---------------------------------------------------------------------------------------------

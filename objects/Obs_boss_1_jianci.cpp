@@ -6,6 +6,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render2d/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "objects/BossSkeleton.h"
 #include "objects/Obs_boss.h"
 
 namespace {
@@ -16,14 +17,9 @@ Cfg& Configs() { return BaseConfigs::GetInstance(); }
 void Obs_boss_1_jianci::Awake() {
     BaseObs::Awake();
     spineAni = GetComponent<SkeletonAnimation>();
-    SkeletonAnimation* skeleton = spineAni.Get();
-    if (!skeleton) return;
-    skeleton->skeleton.Initialize(false);
-    if (SpriteRenderer* drawn = skeleton->renderer()) drawn->SetEnabled(false);
-    if (!skeleton->skeleton.valid()) return;
     Ref<Obs_boss_1_jianci> self = this;
-    skeleton->state().AddComplete([self](TrackEntry& entry) {
-        if (Obs_boss_1_jianci* spike = self.Get()) spike->OnAnimationComplete(entry.animationName());
+    BossSkeleton::Prepare(spineAni.Get(), [self](const std::string& name) {
+        if (Obs_boss_1_jianci* spike = self.Get()) spike->OnAnimationComplete(name);
     });
 }
 

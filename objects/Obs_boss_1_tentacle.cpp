@@ -248,33 +248,15 @@ bool Obs_boss_1_tentacle::IsCanGetHW() {
 
 // --- linking ------------------------------------------------------------------------------------------
 
-void Obs_boss_1_tentacle::MouseChoose() {
-    if (isSelect) {
-        RelieveSelectThis(true);
-        return;
-    }
-    if (!Configs().DetectionIsCanMouseChoose(high, wide, mapType, Cfg::PtEnemyType::Default, hp)) return;
-    LinkAfterLastItem();
-}
+void Obs_boss_1_tentacle::MouseChoose() { ChooseOrLink(mapType, hp); }
 
 void Obs_boss_1_tentacle::SelectThis(bool _isAddList) {
-    auto& cfg = Configs();
-    isSelect = true;
-    cfg.SelectGameTarget(mapType, gameObject(), _isAddList, -(hp + 1));
-    if (_isAddList) selectIndex = static_cast<int>(cfg.list_curSelect.size()) - 1;
-    else ShowCanAtkChoose(false);
+    JoinPath(mapType, _isAddList, -(hp + 1));
+    if (!_isAddList) ShowCanAtkChoose(false);
 }
 
 void Obs_boss_1_tentacle::RelieveSelectThis(bool _isInitiative) {
-    if (_isInitiative) {
-        CutPathBackToThis();
-        return;
-    }
-    auto& cfg = Configs();
-    if (isSelect) cfg.Change_reduceAtk(hp + 1);
-    isSelect = false;
-    cfg.Remove_list_curSelect_item(gameObject());
-    ShowCanAtkChoose(false);
+    if (LeavePath(_isInitiative, hp + 1)) ShowCanAtkChoose(false);
 }
 
 // --- hits and death -------------------------------------------------------------------------------------

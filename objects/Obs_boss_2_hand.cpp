@@ -8,6 +8,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render2d/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "objects/BossSkeleton.h"
 #include "objects/Obs_Elite_LongRangeWeapon.h"
 #include "objects/Obs_boss.h"
 #include "objects/Obs_enemy_elite.h"
@@ -22,14 +23,9 @@ constexpr const char* kAttack = "attack";
 
 void Obs_boss_2_hand::Awake() {
     spineAni = GetComponent<SkeletonAnimation>();
-    SkeletonAnimation* skeleton = spineAni.Get();
-    if (!skeleton) return;
-    skeleton->skeleton.Initialize(false);
-    if (SpriteRenderer* drawn = skeleton->renderer()) drawn->SetEnabled(false);
-    if (!skeleton->skeleton.valid()) return;
     Ref<Obs_boss_2_hand> self = this;
-    skeleton->state().AddComplete([self](TrackEntry& entry) {
-        if (Obs_boss_2_hand* hand = self.Get()) hand->OnAnimationComplete(entry.animationName());
+    BossSkeleton::Prepare(spineAni.Get(), [self](const std::string& name) {
+        if (Obs_boss_2_hand* hand = self.Get()) hand->OnAnimationComplete(name);
     });
 }
 

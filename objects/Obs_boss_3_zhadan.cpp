@@ -170,34 +170,16 @@ void Obs_boss_3_zhadan::ShowCountdown() {
 
 // --- linking ------------------------------------------------------------------------------------------
 
-void Obs_boss_3_zhadan::MouseChoose() {
-    if (isSelect) {
-        RelieveSelectThis(true);
-        return;
-    }
-    if (!Configs().DetectionIsCanMouseChoose(high, wide, mapType, Cfg::PtEnemyType::Default, hp)) return;
-    LinkAfterLastItem();
-}
+void Obs_boss_3_zhadan::MouseChoose() { ChooseOrLink(mapType, hp); }
 
 void Obs_boss_3_zhadan::SelectThis(bool _isAddList) {
-    auto& cfg = Configs();
-    isSelect = true;
-    cfg.SelectGameTarget(mapType, gameObject(), _isAddList, 0);
-    if (_isAddList) selectIndex = static_cast<int>(cfg.list_curSelect.size()) - 1;
+    JoinPath(mapType, _isAddList, 0);
     Tweens::Scale(transform(), select_scaleV3, 0.3f)->SetEase(Ease::OutCirc);
 }
 
 void Obs_boss_3_zhadan::LastSelected() { Tweens::Scale(transform(), pt_scaleV3, 0.3f)->SetEase(Ease::OutCirc); }
 
-void Obs_boss_3_zhadan::RelieveSelectThis(bool _isInitiative) {
-    if (_isInitiative) {
-        CutPathBackToThis();
-        return;
-    }
-    isSelect = false;
-    LastSelected();
-    Configs().Remove_list_curSelect_item(gameObject());
-}
+void Obs_boss_3_zhadan::RelieveSelectThis(bool _isInitiative) { LeavePath(_isInitiative, 0); }
 
 // --- knock-back -------------------------------------------------------------------------------------
 

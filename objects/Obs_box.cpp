@@ -101,37 +101,16 @@ void Obs_box::InitState(int _high, int _wide, int _mapType, const Vector3& _pos,
 
 // --- linking ----------------------------------------------------------------------------------------
 
-void Obs_box::MouseChoose() {
-    auto& cfg = Configs();
-    if (isSelect) {
-        RelieveSelectThis(true);
-        return;
-    }
-    if (!cfg.DetectionIsCanMouseChoose(high, wide, mapType, Cfg::PtEnemyType::Default, hp)) return;
-    LinkAfterLastItem();
-}
+void Obs_box::MouseChoose() { ChooseOrLink(mapType, hp); }
 
 void Obs_box::SelectThis(bool _isAddList) {
-    auto& cfg = Configs();
-    isSelect = true;
-    if (IsKey()) cfg.ShowKeyBoxHp(true);
-    cfg.SelectGameTarget(mapType, gameObject(), _isAddList, IsKey() ? -hp : -(hp + 1));
-    if (_isAddList) selectIndex = static_cast<int>(cfg.list_curSelect.size()) - 1;
+    if (IsKey()) Configs().ShowKeyBoxHp(true);
+    JoinPath(mapType, _isAddList, IsKey() ? -hp : -(hp + 1));
     ScaleToTargetSca(false);
 }
 
 void Obs_box::RelieveSelectThis(bool _isInitiative) {
-    auto& cfg = Configs();
-    if (_isInitiative) {
-        CutPathBackToThis();
-        return;
-    }
-    // Only a linked item has taken its share of the path's attack value.
-    if (isSelect) cfg.Change_reduceAtk(IsKey() ? hp : hp + 1);
-    isSelect = false;
-    LastSelected();
-    cfg.Remove_list_curSelect_item(gameObject());
-    if (IsKey()) cfg.ShowKeyBoxHp(false);
+    if (LeavePath(_isInitiative, IsKey() ? hp : hp + 1) && IsKey()) Configs().ShowKeyBoxHp(false);
 }
 
 void Obs_box::LastSelected() { ScaleToTargetSca(true); }

@@ -120,23 +120,14 @@ void Obs_enemy::MouseChoose() {
 }
 
 void Obs_enemy::SelectThis(bool _isAddList) {
-    auto& cfg = Configs();
-    isSelect = true;
-    if (baseMapItem && baseMapItem->isHaveKey) cfg.ShowKeyBoxHp(true);
-    cfg.SelectGameTarget(Cfg::MapType_Enemy_Pt, gameObject(), _isAddList, 0);
-    if (_isAddList) selectIndex = static_cast<int>(cfg.list_curSelect.size()) - 1;
+    if (baseMapItem && baseMapItem->isHaveKey) Configs().ShowKeyBoxHp(true);
+    JoinPath(Cfg::MapType_Enemy_Pt, _isAddList, 0);
     Tweens::Scale(transform(), select_scaleV3, 0.3f)->SetEase(Ease::InCirc);
     PlayAnimation(Cfg::Ani_jingkong, true);
 }
 
 void Obs_enemy::RelieveSelectThis(bool _isInitiative) {
-    if (_isInitiative) {
-        CutPathBackToThis();
-        return;
-    }
-    isSelect = false;
-    LastSelected();
-    Configs().Remove_list_curSelect_item(gameObject());
+    if (!LeavePath(_isInitiative, 0)) return;
     ResetAniToDaiji();
     if (baseMapItem && baseMapItem->isHaveKey) Configs().ShowKeyBoxHp(false);
 }

@@ -417,26 +417,15 @@ void Obs_enemy_elite::MouseChoose() {
 }
 
 void Obs_enemy_elite::SelectThis(bool _isAddList) {
-    auto& cfg = Configs();
-    isSelect = true;
-    cfg.SelectGameTarget(mapType, gameObject(), _isAddList, -(hp + 1));
-    if (_isAddList) selectIndex = static_cast<int>(cfg.list_curSelect.size()) - 1;
-    else if (baseMapItem) baseMapItem->ShowCanAtkChoose(false);
+    JoinPath(mapType, _isAddList, -(hp + 1));
+    if (!_isAddList && baseMapItem) baseMapItem->ShowCanAtkChoose(false);
     if (IsKind(Cfg::MapType_Enemy_BFD) || IsKind(Cfg::MapType_Enemy_MBG) || IsKind(Cfg::MapType_Enemy_LHQ)) return;
     Tweens::Scale(transform(), select_scaleV3, 0.3f)->SetEase(Ease::OutCirc);
     PlayAnimation(Cfg::Ani_jingkong, true);
 }
 
 void Obs_enemy_elite::RelieveSelectThis(bool _isInitiative) {
-    if (_isInitiative) {
-        CutPathBackToThis();
-        return;
-    }
-    // Only a linked elite has spent its hit points of the path's attack value.
-    if (isSelect) Configs().Change_reduceAtk(hp + 1);
-    isSelect = false;
-    LastSelected();
-    Configs().Remove_list_curSelect_item(gameObject());
+    if (!LeavePath(_isInitiative, hp + 1)) return;
     ResetAniToDaiji();
     if (baseMapItem) baseMapItem->ShowCanAtkChoose(false);
 }

@@ -113,33 +113,14 @@ void Obs_gemStone::GetHurt(int _targetHigh, int _targetWide) {
 
 // --- linking ---------------------------------------------------------------------------------------
 
-void Obs_gemStone::MouseChoose() {
-    auto& cfg = Configs();
-    if (isSelect) {
-        RelieveSelectThis(true);
-        return;
-    }
-    if (!cfg.DetectionIsCanMouseChoose(high, wide, mapType, Cfg::PtEnemyType::Default, hp)) return;
-    LinkAfterLastItem();
-}
+void Obs_gemStone::MouseChoose() { ChooseOrLink(mapType, hp); }
 
 void Obs_gemStone::SelectThis(bool _isAddList) {
-    auto& cfg = Configs();
-    isSelect = true;
-    cfg.SelectGameTarget(mapType, gameObject(), _isAddList, 0);
-    if (_isAddList) selectIndex = static_cast<int>(cfg.list_curSelect.size()) - 1;
+    JoinPath(mapType, _isAddList, 0);
     ScaleTo(select_scaleV3);
 }
 
-void Obs_gemStone::RelieveSelectThis(bool _isInitiative) {
-    if (_isInitiative) {
-        CutPathBackToThis();
-        return;
-    }
-    isSelect = false;
-    LastSelected();
-    Configs().Remove_list_curSelect_item(gameObject());
-}
+void Obs_gemStone::RelieveSelectThis(bool _isInitiative) { LeavePath(_isInitiative, 0); }
 
 void Obs_gemStone::LastSelected() { ScaleTo(pt_scaleV3); }
 

@@ -16,6 +16,7 @@
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
+#include "tests/engine/TestDataFolder.h"
 
 // A clean engine, a fresh data folder, the game's content, empty tables and no account.
 class Core2Test : public ::testing::Test {
@@ -26,12 +27,7 @@ protected:
         Engine::Reset();
         Random::InitState(11);
         Log::SetEnabled(true);
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("herolink_core2_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir);
-        Application::SetPersistentDataPath(dataDir.string());
-        KeyValueStore::CloseDefault();
+        dataDir = TestDataFolder::UseFresh("core2");
         AppKeyStore::ForgetKey();
         Resources::SetRoot(GAME_RESOURCES_DIR);
         Resources::ClearCache();
@@ -49,7 +45,7 @@ protected:
         LocalSaveMgr::savePlayerData = nullptr;
         LocalSaveMgr::ignoreLack = nullptr;
         LocalSaveMgr::storeJump = nullptr;
-        std::filesystem::remove_all(dataDir);
+        TestDataFolder::Remove(dataDir);
     }
 
     // A logged-in account on the Tourist channel with id "p1".

@@ -30,6 +30,7 @@
 #include "core/ui/UI_Prompt.h"
 #include "menus/MenuComponents.h"
 #include "net/ServerMgr.h"
+#include "tests/engine/TestDataFolder.h"
 
 // The game's content on a fresh data folder, a headless 540 x 960 frame at an exact 60 Hz step, a
 // fixed seed, the panel manager and the application object (tables and texts loaded), and a fresh
@@ -48,12 +49,7 @@ protected:
         Engine::Reset();
         Random::InitState(7);
         Time::timeScale = 1.0f;
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("herolink_menus_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir);
-        Application::SetPersistentDataPath(dataDir.string());
-        KeyValueStore::CloseDefault();
+        dataDir = TestDataFolder::UseFresh("menus");
         AppKeyStore::ForgetKey();
         Resources::SetRoot(GAME_RESOURCES_DIR);
         Resources::ClearCache();
@@ -105,7 +101,7 @@ protected:
         ResetSaveHooks();
         Ostframework::ConfigLoadMgr::Reset();
         Log::SetEnabled(true);
-        std::filesystem::remove_all(dataDir);
+        TestDataFolder::Remove(dataDir);
     }
     static void ResetSaveHooks() {
         LocalSaveMgr::Reset();

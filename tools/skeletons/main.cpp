@@ -1,7 +1,7 @@
 // Writes the placeholder skeleton data of every figure the game animates to
 // resources/Spine/<name>_SkeletonData.json: each animation the game plays, with the length its
 // timing expects, the events it listens for at their times, the skins it switches to, and four
-// frame names per animation (drawn as placeholders until real art exists).
+// frame names per animation (drawn as placeholder figures where the atlas has no such frame).
 //
 //   make_skeletons [resources dir]
 #include <cstdio>
