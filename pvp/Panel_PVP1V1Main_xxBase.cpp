@@ -13,9 +13,6 @@ void Panel_PVP1V1Main_xxBase::Awake() {
     ima_headPortraitBox = E(PanelBinding::Child(this, "UIPartPlayerCard/ima_headPortraitBox"));
     tex_playerName = E(PanelBinding::Child(this, "UIPartPlayerCard/tex_playerName"));
     tex_playerTitle = E(PanelBinding::Child(this, "UIPartPlayerCard/tex_playerTitle"));
-    ima_pvpLevel = E(PanelBinding::Child(this, "UIPartPlayerCard/ima_pvpLevel"));
-    ima_pvpLevelArray = PanelBinding::Children(ima_pvpLevel);
-    tex_pvpLevel = E(PanelBinding::Child(this, "UIPartPlayerCard/ima_pvpLevel/tex_pvpLevel"));
     obj_pvpStar = E(PanelBinding::Child(this, "UIPartPlayerCard/obj_pvpStar"));
     obj_pvpStarArray = PanelBinding::Children(obj_pvpStar);
     obj_pvpStar_haveNumber = E(PanelBinding::Child(this, "UIPartPlayerCard/obj_pvpStar_haveNumber"));
@@ -23,6 +20,9 @@ void Panel_PVP1V1Main_xxBase::Awake() {
     ima_star_icon = E(PanelBinding::Child(this, "UIPartPlayerCard/obj_pvpStar_haveNumber/ima_star_icon"));
     tex_star_number = E(PanelBinding::Child(this, "UIPartPlayerCard/obj_pvpStar_haveNumber/tex_star_number"));
     tex_pvpScore = E(PanelBinding::Child(this, "UIPartPlayerCard/tex_pvpScore"));
+    ima_pvpLevel = E(PanelBinding::Child(this, "UIPartPlayerCard/ima_pvpLevel"));
+    ima_pvpLevelArray = PanelBinding::Children(ima_pvpLevel);
+    tex_pvpLevel = E(PanelBinding::Child(this, "UIPartPlayerCard/ima_pvpLevel/tex_pvpLevel"));
     rankObj = E(PanelBinding::Child(this, "UIPartPlayerCard/rankObj"));
     rankObjArray = PanelBinding::Children(rankObj);
     rankIcon = E(PanelBinding::Child(this, "UIPartPlayerCard/rankObj/rankIcon"));

@@ -9,9 +9,6 @@ void UIPartPlayerCard_xxBase::Awake() {
     ima_headPortraitBox = E(PanelBinding::Child(this, "ima_headPortraitBox"));
     tex_playerName = E(PanelBinding::Child(this, "tex_playerName"));
     tex_playerTitle = E(PanelBinding::Child(this, "tex_playerTitle"));
-    ima_pvpLevel = E(PanelBinding::Child(this, "ima_pvpLevel"));
-    ima_pvpLevelArray = PanelBinding::Children(ima_pvpLevel);
-    tex_pvpLevel = E(PanelBinding::Child(this, "ima_pvpLevel/tex_pvpLevel"));
     obj_pvpStar = E(PanelBinding::Child(this, "obj_pvpStar"));
     obj_pvpStarArray = PanelBinding::Children(obj_pvpStar);
     obj_pvpStar_haveNumber = E(PanelBinding::Child(this, "obj_pvpStar_haveNumber"));
@@ -19,6 +16,9 @@ void UIPartPlayerCard_xxBase::Awake() {
     ima_star_icon = E(PanelBinding::Child(this, "obj_pvpStar_haveNumber/ima_star_icon"));
     tex_star_number = E(PanelBinding::Child(this, "obj_pvpStar_haveNumber/tex_star_number"));
     tex_pvpScore = E(PanelBinding::Child(this, "tex_pvpScore"));
+    ima_pvpLevel = E(PanelBinding::Child(this, "ima_pvpLevel"));
+    ima_pvpLevelArray = PanelBinding::Children(ima_pvpLevel);
+    tex_pvpLevel = E(PanelBinding::Child(this, "ima_pvpLevel/tex_pvpLevel"));
     rankObj = E(PanelBinding::Child(this, "rankObj"));
     rankObjArray = PanelBinding::Children(rankObj);
     rankIcon = E(PanelBinding::Child(this, "rankObj/rankIcon"));

@@ -15,9 +15,6 @@ public:
     E ima_headPortraitBox;
     E tex_playerName;
     E tex_playerTitle;
-    E ima_pvpLevel;
-    std::vector<E> ima_pvpLevelArray;
-    E tex_pvpLevel;
     E obj_pvpStar;
     std::vector<E> obj_pvpStarArray;
     E obj_pvpStar_haveNumber;
@@ -25,6 +22,9 @@ public:
     E ima_star_icon;
     E tex_star_number;
     E tex_pvpScore;
+    E ima_pvpLevel;
+    std::vector<E> ima_pvpLevelArray;
+    E tex_pvpLevel;
     E rankObj;
     std::vector<E> rankObjArray;
     E rankIcon;

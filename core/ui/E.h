@@ -25,6 +25,14 @@ class UIPartStore_hero;
 class UIPartStore_equip;
 class UIPartHeroHp;
 class UIPart_common_bottomMenu;
+class UIPartPlayerCard;
+class UIPartHaveBgGoods;
+class UIPartGameShop_item;
+class Shop_headItem_xxBase;
+class Shop_headframeItem_xxBase;
+class Shop_cardBgItem_xxBase;
+class Shop_pathItem_xxBase;
+class Shop_playerTitleItem_xxBase;
 
 // The view handle of one bound child of a panel: wraps the object and hands out its components,
 // each looked up once and kept. A destroyed component reads as absent and is looked up again.
@@ -77,6 +85,23 @@ public:
     T* eUIPartHeroHp() { return Get<T>(); }
     template <typename T = UIPart_common_bottomMenu>
     T* eBottomMenu() { return Get<T>(); }
+    template <typename T = UIPartPlayerCard>
+    T* eUIPartPlayerCard() { return Get<T>(); }
+    template <typename T = UIPartHaveBgGoods>
+    T* eUIPartHaveBgGoods() { return Get<T>(); }
+    template <typename T = UIPartGameShop_item>
+    T* eUIPartGameShop_item() { return Get<T>(); }
+    // The match cosmetics' cells.
+    template <typename T = Shop_headItem_xxBase>
+    T* eShop_headItem() { return Get<T>(); }
+    template <typename T = Shop_headframeItem_xxBase>
+    T* eShop_headframeItem() { return Get<T>(); }
+    template <typename T = Shop_cardBgItem_xxBase>
+    T* eShop_cardBgItem() { return Get<T>(); }
+    template <typename T = Shop_pathItem_xxBase>
+    T* eShop_pathItem() { return Get<T>(); }
+    template <typename T = Shop_playerTitleItem_xxBase>
+    T* eShop_playerTitleItem() { return Get<T>(); }
 
     // How many component look-ups this handle made (a handle looks each kind up once).
     int lookups() const { return lookups_; }

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the templates of the match screens: the player card (UIPartPlayerCard_xx), the match hub
-(Panel_PVP1V1Main_xx), the matching screen (Panel_PVPLoadingView), the first-move game
+(Panel_PVP1V1Main_xx), the cosmetics shop and bag with their cells (Panel_PVP1V1Shop_xx,
+Panel_PVP1V1Bag_xx, Shop_*Item_xx), the rank list (Panel_PVP1V1RankList_xx), the match game shop
+(Panel_PVP1V1GameShop), the matching screen (Panel_PVPLoadingView), the first-move game
 (Panel_PVP1V1Start) and the match end (Panel_PVP1V1End). Rerun it, then tools/uibind, after changing a layout; --check fails when a
 committed template differs."""
 import os
@@ -8,13 +10,13 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from panel_kit import finish, component, image, label, node, rect, write
+from panel_kit import finish, component, image, label, node, outline, rect, text, write
 from reward_panels import hero_figure
-from store_panels import counter
+from store_panels import counter, scroll_list
 
 GOLD = "#FFD166"
 STAR_IMAGES = 5
-CARD = (900, 420)
+CARD = (980, 250)
 
 
 def button(name, caption, size, pos, sprite="button", ring="#1A9488", anchor=None, caption_size=46):
@@ -24,31 +26,29 @@ def button(name, caption, size, pos, sprite="button", ring="#1A9488", anchor=Non
 
 
 def player_card(name="UIPartPlayerCard", pos=(0, 0), with_script=True):
-    """One player: background, portrait in its frame, name and title, dan, stars, wins, rank badge."""
-    stars = [node(f"star{i + 1}", rect((56, 56), ((i - (STAR_IMAGES - 1) / 2) * 62, 0)), image("icon_star"))
-             for i in range(STAR_IMAGES)]
+    """One player on a wide, low card (it is also a row of the rank list): the rank badge, the portrait
+    in its frame, name, title, stars and wins in the middle, the dan at the right."""
     w, h = CARD
+    left = -w / 2 + 330  # where the texts and the star row start
+    stars = [node(f"star{i + 1}", rect((46, 46), (i * 52 - 104, 0)), image("icon_star"))
+             for i in range(STAR_IMAGES)]
     return node(name, rect(CARD, pos), component("UIPartPlayerCard") if with_script else None, children=[
-        node("bg", rect(CARD), image("cardbg_1032", sliced=True), bind="E"),
-        node("ima_headPortrait", rect((220, 220), (-w / 2 + 150, 20)), image("head_1019"), bind="E"),
-        node("ima_headPortraitBox", rect((250, 250), (-w / 2 + 150, 20)), image("frame_1024"), bind="E"),
-        label("tex_playerName", "", rect((420, 70), (60, 130)), 50, align="MiddleLeft", bind="E"),
-        label("tex_playerTitle", "", rect((420, 56), (60, 70)), 36, align="MiddleLeft", bind="E",
-              ring="#3A1A5A") | {"components": [
-                  {"type": "Text", "text": "", "fontSize": 36, "color": "#FFFFFF", "alignment": "MiddleLeft",
-                   "raycastTarget": False},
-                  {"type": "Outline", "effectColor": "#3A1A5A", "effectDistance": [2, -2]},
-                  component("ColorFlash")]},
-        node("ima_pvpLevel", rect((150, 150), (w / 2 - 110, 60)), image("rank_icon_1"), children=[
-            label("tex_pvpLevel", "", rect((140, 60), (0, -64)), 40, GOLD, ring="#3A1A5A", bind="E"),
-        ], bind="Array"),
-        node("obj_pvpStar", rect((340, 60), (30, 0)), children=stars, bind="Array"),
-        node("obj_pvpStar_haveNumber", rect((200, 60), (0, 0)), children=[
-            node("ima_star_icon", rect((60, 60), (-40, 0)), image("icon_star"), bind="E"),
-            label("tex_star_number", "", rect((120, 60), (40, 0)), 44, GOLD, align="MiddleLeft", bind="E"),
+        node("bg", rect(stretch=True), image("cardbg_1032", sliced=True), bind="E"),
+        node("ima_headPortrait", rect((180, 180), (-w / 2 + 220, 0)), image("head_1019"), bind="E"),
+        node("ima_headPortraitBox", rect((200, 200), (-w / 2 + 220, 0)), image("frame_1024"), bind="E"),
+        label("tex_playerName", "", rect((400, 64), (left + 200, 72)), 48, align="MiddleLeft", bind="E"),
+        node("tex_playerTitle", rect((400, 50), (left + 200, 22)), text("", 34, "#FFFFFF", align="MiddleLeft"),
+             outline("#3A1A5A"), component("ColorFlash"), bind="E"),
+        node("obj_pvpStar", rect((260, 50), (left + 130, -30)), children=stars, bind="Array"),
+        node("obj_pvpStar_haveNumber", rect((200, 50), (left + 100, -30)), children=[
+            node("ima_star_icon", rect((50, 50), (-70, 0)), image("icon_star"), bind="E"),
+            label("tex_star_number", "", rect((120, 50), (10, 0)), 40, GOLD, align="MiddleLeft", bind="E"),
         ], bind="Array", active=False),
-        label("tex_pvpScore", "", rect((600, 60), (60, -110)), 36, "#E1E7F0", align="MiddleLeft", bind="E"),
-        node("rankObj", rect((120, 120), (-w / 2 + 40, h / 2 - 40)), children=[
+        label("tex_pvpScore", "", rect((460, 50), (left + 230, -82)), 32, "#E1E7F0", align="MiddleLeft", bind="E"),
+        node("ima_pvpLevel", rect((130, 130), (w / 2 - 100, 20)), image("rank_icon_1"), children=[
+            label("tex_pvpLevel", "", rect((140, 50), (0, -84)), 38, GOLD, ring="#3A1A5A", bind="E"),
+        ], bind="Array"),
+        node("rankObj", rect((110, 110), (-w / 2 + 70, 0)), children=[
             node("rankIcon", rect((110, 110)), image("krn23"), bind="E"),
             label("rankNum", "", rect((110, 60)), 40, bind="E"),
         ], bind="Array", active=False),
@@ -89,9 +89,142 @@ def match_hub():
     ])
 
 
+# ---- the cosmetics shop and bag -----------------------------------------------------------------
+TOP = (0.5, 1)
+# Per kind with fixed cells: list view, content, cell template, cell binding script, cell size, icon
+# size, cells (one per row of its table), sprite shown in the template.
+FIXED_KINDS = [
+    ("headList", "HeadContent", "Shop_headItem_xx", (210, 210), (150, 150), 5, "head_1019"),
+    ("headFrameList", "HeadFrameContent", "Shop_headframeItem_xx", (210, 210), (170, 170), 8, "frame_1024"),
+    ("pathList", "PathContent", "Shop_pathItem_xx", (210, 210), (150, 150), 7, "path_1035"),
+    ("cardBgList", "CardBgContent", "Shop_cardBgItem_xx", (310, 180), (280, 140), 3, "cardbg_1032"),
+]
+TITLE_CELL = (920, 110)
+
+
+def unbound(n):
+    """The node without binding marks below it (a cell inside a panel binds itself)."""
+    out = {k: v for k, v in n.items() if k not in ("bind", "bindFolder")}
+    if "children" in n:
+        out["children"] = [unbound(c) for c in n["children"]]
+    return out
+
+
+def marks(size, at):
+    """The owned tick at a corner and the in-use ribbon at the bottom."""
+    w, h = size
+    return [
+        node("geted", rect((64, 64), (w / 2 - 30, h / 2 - 30)), image("checkmark"), bind="E"),
+        node("selected", rect((min(w, 200), 48), at), image("price_tag", sliced=True), children=[
+            label("caption", "In use", rect(stretch=True), 30, ring="#03704F")], bind="E"),
+    ]
+
+
+def fixed_cell(template, size, icon_size, sprite, name=None, root=None, group=None):
+    """A cosmetic cell: a toggle of its list's group with the icon and the marks. `root` is the cell's
+    path in the panel (for the toggle's mark), `group` the path of its list's toggle group."""
+    path = f"{root}/" if root else ""
+    w, h = size
+    return node(name or template, rect(size), image("goods_slot", sliced=True, raycast=True),
+                component("Toggle", isOn=False, graphic=f"{path}choose", **({"group": group} if group else {})),
+                component(template + "Base"), children=[
+        node("choose", rect(stretch=True), image("store_tab_on", sliced=True)),
+        node("Icon", rect(icon_size), image(sprite), bind="E"),
+        *marks(size, (0, -h / 2 + 20)),
+    ])
+
+
+def title_cell(root=None, group=None):
+    w, h = TITLE_CELL
+    path = f"{root}/" if root else ""
+    return node("Shop_playerTitleItem_xx", rect(TITLE_CELL), image("goods_slot", sliced=True, raycast=True),
+                component("Toggle", isOn=False, graphic=f"{path}choose", **({"group": group} if group else {})),
+                component("Shop_playerTitleItem_xxBase"), children=[
+        node("choose", rect(stretch=True), image("store_tab_on", sliced=True)),
+        node("playerTitle", rect((600, 80), (-100, 0)), text("", 48, "#FFFFFF", align="MiddleLeft"),
+             outline("#3A1A5A"), component("ColorFlash"), bind="E"),
+        node("geted", rect((64, 64), (w / 2 - 50, 0)), image("checkmark"), bind="E"),
+        node("selected", rect((180, 56), (w / 2 - 190, 0)), image("price_tag", sliced=True), children=[
+            label("caption", "In use", rect(stretch=True), 30, ring="#03704F")], bind="E"),
+    ])
+
+
+def cosmetic_lists():
+    """The five list views under "list": four grids of fixed cells and the title list."""
+    views = []
+    for list_name, content, template, size, icon_size, cells, sprite in FIXED_KINDS:
+        columns = 3 if size[0] > 300 else 4
+        rows = (cells + columns - 1) // columns
+        content_path = f"list/{list_name}/Viewport/{content}"
+        children = [unbound(fixed_cell(template, size, icon_size, sprite, f"cell{i + 1}", f"{content_path}/cell{i + 1}",
+                                       content_path)) for i in range(cells)]
+        views.append(scroll_list(list_name, content, children, rows * (size[1] + 34) + 40, bind_content="Array",
+                                 content_parts=[component("ToggleGroup"),
+                                                component("GridLayoutGroup", cellSize=list(size), spacing=[30, 34],
+                                                          padding=[0, 0, 30, 0], childAlignment="UpperCenter",
+                                                          constraint="FixedColumnCount", constraintCount=columns)]))
+    views.append(scroll_list("playerTitleList", "TitleContent", [], 900, bind_content="E", content_parts=[
+        component("ToggleGroup"),
+        component("VerticalLayoutGroup", spacing=20, padding=[0, 0, 30, 30], childAlignment="UpperCenter",
+                  childControlWidth=False, childControlHeight=False, childForceExpandWidth=False,
+                  childForceExpandHeight=False),
+        component("ContentSizeFitter", verticalFit="PreferredSize")]))
+    for v in views:
+        v["active"] = False
+    return views
+
+
 def exit_button():
     return node("ima_exitBg", rect((140, 140), (90, -90), anchor=(0, 1)), children=[
         node("btn_exit", rect((120, 120)), image("icon_close", raycast=True), component("Button")),
+    ])
+
+
+def shop_tab(name, caption, i):
+    return node(name, rect((170, 110), ((i - 2.5) * 176, 0)), image("store_tab", sliced=True, raycast=True),
+                component("Toggle", isOn=False, graphic=f"tabs/{name}/on", group="tabs"), children=[
+        node("on", rect(stretch=True), image("store_tab_on", sliced=True)),
+        label("caption", caption, rect(stretch=True, inset=(6, 0)), 32, ring="#3A1A5A"),
+    ], bind="E")
+
+
+def list_area(y, height):
+    return node("list", rect((1080, height), (0, y)), image("panel_dark", "#FFFFFFCC", sliced=True),
+                children=cosmetic_lists(), bind="Array")
+
+
+def cosmetics_shop():
+    tabs = node("tabs", rect((1080, 110), (0, 300)), component("ToggleGroup"), children=[
+        shop_tab(n, c, i) for i, (n, c) in enumerate([("suit", "Sets"), ("head", "Portraits"), ("headFrame", "Frames"),
+                                                      ("cardBg", "Cards"), ("playerTitle", "Titles"),
+                                                      ("path", "Trails")])])
+    return node("Panel_PVP1V1Shop_xx", rect(stretch=True), image("store_bg", sliced=True, raycast=True),
+                component("Panel_PVP1V1Shop"), children=[
+        counter("diamond", "goods_1015", (0, 0)) | {"transform": rect((320, 96), (-60, -90), anchor=TOP)},
+        counter("vornCoin", "goods_1001", (0, 0)) | {"transform": rect((320, 96), (300, -90), anchor=TOP)},
+        player_card(pos=(0, 580)),
+        tabs,
+        list_area(-170, 800),
+        node("buyPrice", rect((260, 100), (-230, -720)), text("", 56, GOLD, align="MiddleLeft"), outline("#3A1A5A"),
+             children=[node("icon", rect((84, 84), (-170, 0)), image("goods_1015"))], bind="E", active=False),
+        button("btn_buy", "Unlock", (400, 140), (150, -720), caption_size=56) | {"active": False},
+        label("tip", "", rect((960, 100), (0, -720)), 44, "#FFE59A", ring="#3A1A5A", bind="E", active=False),
+        exit_button(),
+    ])
+
+
+def cosmetics_bag():
+    return node("Panel_PVP1V1Bag_xx", rect(stretch=True), image("store_bg", sliced=True, raycast=True),
+                component("Panel_PVP1V1Bag"), children=[
+        node("Image", rect((700, 110), (0, -90), anchor=TOP), image("reward_banner", sliced=True), children=[
+            label("caption", "My cosmetics", rect((600, 90)), 52, GOLD, ring="#7E1733")]),
+        player_card(pos=(0, 560)),
+        list_area(-120, 900),
+        node("btn_use", rect((400, 140), (0, -720)), image("button", sliced=True, raycast=True), component("Button"),
+             children=[label("caption", "Use", rect(stretch=True, inset=(10, 0)), 56, ring="#1A9488")],
+             active=False),
+        label("tip", "", rect((960, 100), (0, -720)), 44, "#FFE59A", ring="#3A1A5A", bind="E", active=False),
+        exit_button(),
     ])
 
 
@@ -182,6 +315,11 @@ def match_end():
 if __name__ == "__main__":
     write("UIPartPlayerCard_xx", player_card("UIPartPlayerCard_xx"), "pvp")
     write("Panel_PVP1V1Main_xx", match_hub(), "pvp")
+    for _, _, template, size, icon_size, _, sprite in FIXED_KINDS:
+        write(template, fixed_cell(template, size, icon_size, sprite), "pvp")
+    write("Shop_playerTitleItem_xx", title_cell(), "pvp")
+    write("Panel_PVP1V1Shop_xx", cosmetics_shop(), "pvp")
+    write("Panel_PVP1V1Bag_xx", cosmetics_bag(), "pvp")
     write("Panel_PVPLoadingView", matching_screen())
     write("Panel_PVP1V1Start", first_move_game())
     write("Panel_PVP1V1End", match_end())
