@@ -29,20 +29,31 @@ void IronSourceMgr::Start() {
     }
     owner_ = true;
     RewardedVideo& service = RewardedVideo::Current();
+    service.onInitialized = ToAds(&IronSourceMgr::SdkInitializationCompletedEvent);
+    service.onOpened = ToAds(&IronSourceMgr::RewardedVideoOnAdOpenedEvent);
     service.onClosed = ToAds(&IronSourceMgr::RewardedVideoOnAdClosedEvent);
     service.onRewarded = ToAds(&IronSourceMgr::RewardedVideoOnAdRewardedEvent);
     service.onShowFailed = ToAds(&IronSourceMgr::RewardedVideoOnAdShowFailedEvent);
-    service.onOpened = nullptr;
-    service.onAvailabilityChanged = nullptr;
+    service.onClicked = ToAds(&IronSourceMgr::RewardedVideoOnAdClickedEvent);
+    service.onAvailabilityChanged = [](bool available) {
+        if (IronSourceMgr* mgr = IronSourceMgr::Instance())
+            available ? mgr->RewardedVideoOnAdAvailable() : mgr->RewardedVideoOnAdUnavailable();
+    };
     appKey = ServiceSettings::IronSourceAppKey();
+    service.Init(appKey);
     service.Load();
-    SdkInitializationCompletedEvent();
 }
 
 void IronSourceMgr::OnDestroy() {
     if (!owner_) return;
     RewardedVideo& service = RewardedVideo::Current();
-    service.onClosed = service.onRewarded = service.onShowFailed = nullptr;
+    service.onInitialized = service.onOpened = service.onClosed = service.onRewarded = service.onShowFailed =
+        service.onClicked = nullptr;
+    service.onAvailabilityChanged = nullptr;
+}
+
+void IronSourceMgr::OnApplicationPause(bool paused) {
+    if (owner_) RewardedVideo::Current().OnApplicationPause(paused);
 }
 
 void IronSourceMgr::ShowRewardedVideo() {

@@ -15,6 +15,11 @@ void LocalRewardedVideo::SetAvailable(bool on) {
     if (onAvailabilityChanged) onAvailabilityChanged(on);
 }
 
+void LocalRewardedVideo::Init(const std::string& appKey) {
+    appKey_ = appKey;
+    Fire(onInitialized);
+}
+
 void LocalRewardedVideo::Load() { SetAvailable(true); }
 
 void LocalRewardedVideo::Show() {
@@ -37,7 +42,7 @@ void LocalRewardedVideo::Close() {
 }
 
 void LocalRewardedVideo::Tick(float unscaledDt) {
-    if (!showing_) return;
+    if (!showing_ || paused_) return;
     if (Time::frameCount < frame_) {  // the engine was reset under a running video
         showing_ = false;
         return;

@@ -1,11 +1,13 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "engine/services/RewardedVideo.h"
 
 // The project's own rewarded video: a full-screen countdown of `length` real seconds (the window
 // shows it through `onPanel`), after which the viewer is rewarded and the video closes. Tests and
-// the debug panel pick the outcome. After a show a new video must be loaded.
+// the debug panel pick the outcome. After a show a new video must be loaded. The countdown holds
+// while the application is in the background.
 class LocalRewardedVideo : public RewardedVideo {
 public:
     enum class Outcome { Rewarded, ClosedEarly, ShowFails };
@@ -13,9 +15,15 @@ public:
     LocalRewardedVideo();
     ~LocalRewardedVideo() override;
 
+    // Ready at once; the key is kept, nothing checks it.
+    void Init(const std::string& appKey) override;
     bool IsAvailable() const override { return available_; }
     void Show() override;
     void Load() override;
+    void OnApplicationPause(bool paused) override { paused_ = paused; }
+
+    const std::string& appKey() const { return appKey_; }
+    bool paused() const { return paused_; }
 
     Outcome outcome = Outcome::Rewarded;
     float length = 5.0f;  // real seconds of the countdown
@@ -34,7 +42,9 @@ public:
 
 private:
     void End(bool rewarded);
+    std::string appKey_;
     bool available_ = true;
+    bool paused_ = false;
     bool showing_ = false;
     float remaining_ = 0.0f;
     int system_ = 0;

@@ -82,6 +82,41 @@ TEST_F(AdsTest, ASecondRequestWhileOneIsPendingDoesNotLoseTheFirstCaller) {
     EXPECT_EQ(answers, (std::vector<std::string>{"second:false", "first:true"}));
 }
 
+// The services set up with an ad key of the deployment's.
+class KeyedAdsTest : public AdsTest {
+protected:
+    void SetUp() override {
+        Core2Test::SetUp();
+        auto settings = std::make_shared<TextAsset>();
+        settings->text = R"({"ironSourceAppKey": "1a2b3c4d5"})";
+        Resources::Provide<TextAsset>("services", settings);
+        AdsTest::SetUp();
+    }
+    void TearDown() override {
+        AdsTest::TearDown();
+        Resources::ClearCache();
+    }
+    LogCapture log;
+};
+
+// The service starts with the deployment's key, and a video holds while the application is in
+// the background: no reward and no answer until it comes back and the video has played out.
+TEST_F(KeyedAdsTest, TheServiceGetsTheKeyAndTheApplicationsPauses) {
+    EXPECT_EQ(video->appKey(), "1a2b3c4d5");
+    EXPECT_TRUE(log.Contains("the ad service is ready"));
+    std::vector<bool> answers;
+    ads->OpenAds_Video([&](bool r) { answers.push_back(r); }, "");
+    Step();
+    Engine::SendApplicationPause(true);
+    EXPECT_TRUE(video->paused());
+    Step(60);  // a real second, twice the video's length
+    EXPECT_TRUE(video->showing());
+    Engine::SendApplicationPause(false);
+    Step(60);
+    EXPECT_FALSE(video->showing());
+    EXPECT_EQ(answers, std::vector<bool>{true});
+}
+
 std::vector<nlohmann::json> Lines(const std::string& path) {
     std::vector<nlohmann::json> out;
     std::ifstream in(path);
