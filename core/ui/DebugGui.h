@@ -7,9 +7,13 @@
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
 
+class DrawList;
+
 // The test build's immediate-mode overlay: components derived from OnGuiBehaviour describe their
 // labels, boxes and buttons in OnGUI once per frame (in the draw phase); positions are screen
-// pixels from the top-left corner. The pass's items are kept for painting and inspection.
+// pixels from the top-left corner. The pass's items are kept for inspection and painted over
+// everything else in the frame: a label as its text (an empty one as a filled rectangle of its
+// colour), a box as a dark panel under its title, a button as a grey face with its text centred.
 class DebugGui {
 public:
     enum class Kind { Label, Box, Button };
@@ -28,9 +32,10 @@ public:
     // A tap at a point (pixels from the top-left), seen by the next pass.
     static void Press(Vector2 point);
     static const std::vector<Item>& items() { return shown_; }
-    // Runs the passes in the draw phase (once; later calls do nothing).
+    // Runs the passes in the draw phase and paints their items (once; later calls do nothing).
     static void Install();
     static void RunPass();
+    static void Paint(DrawList& list);
 
 private:
     static inline std::vector<Item> building_, shown_;

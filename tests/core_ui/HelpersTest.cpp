@@ -2,6 +2,7 @@
 #include <set>
 
 #include "core/ui/DebugGui.h"
+#include "core/ui/DrawRect.h"
 #include "core/ui/NewBehaviourScript.h"
 #include "core/ui/NumberTo.h"
 #include "core/ui/RefleshProbe.h"
@@ -10,6 +11,8 @@
 #include "core/ui/ToggleStateCustom.h"
 #include "core/ui/UIScaleAnimation.h"
 #include "core/ui/VerticalLayoutGroupCustom.h"
+#include "engine/render2d/DrawList.h"
+#include "engine/render2d/Graphics.h"
 #include "tests/core_ui/UiFixture.h"
 
 namespace {
@@ -124,6 +127,41 @@ TEST_F(HelpersTest, TheFrameRateShowsGreenAtSixtyAndRedAtThirty) {
     for (int f = 0; f < 62; ++f) HeadlessBackend::Step(1.0f / 30.0f);
     EXPECT_EQ(Find("FPS: ")->text, "FPS: 30");
     EXPECT_EQ(Find("FPS: ")->color, Color(1, 0, 0, 1));
+}
+
+// Vertices of the last built frame in exactly this colour.
+int FrameVerticesOf(const Color& c) {
+    const DrawVertex want = DrawList::Vertex(0, 0, c, 0, 0);
+    int n = 0;
+    for (const DrawVertex& v : Graphics::frame().vertices())
+        if (v.r == want.r && v.g == want.g && v.b == want.b && v.a == want.a) ++n;
+    return n;
+}
+
+// Draws one rectangle through the drawer in every overlay pass.
+class RectPass : public OnGuiBehaviour {
+public:
+    DrawRect* drawer = nullptr;
+    void OnGUI() override { drawer->Draw(110, 60, 10, 10); }
+};
+
+// The overlay's items reach the frame over everything else: the frame-rate label as glyphs in its
+// colour, the drawer's rectangle as a faint fill with four opaque edges.
+TEST_F(HelpersTest, TheOverlaysArePaintedIntoTheFrame) {
+    GameObject::Create("fps")->AddComponent<ShowFPS>();
+    GameObject* go = GameObject::Create("rect");
+    auto* pass = go->AddComponent<RectPass>();
+    pass->drawer = go->AddComponent<DrawRect>();
+    Step(122);
+    ASSERT_EQ(Find("FPS: ")->text, "FPS: 60");
+    EXPECT_GE(FrameVerticesOf(Color(0, 1, 0, 1)), 4 * 6 + 4 * 4);  // "FPS:60" and the edges
+    EXPECT_EQ(FrameVerticesOf(Color(0, 1, 0, 0.1f)), 4);
+    const auto& vertices = Graphics::frame().vertices();
+    const auto corner = std::find_if(vertices.begin(), vertices.end(), [](const DrawVertex& v) {
+        return v.a != 255 && v.g == 255 && v.r == 0;
+    });
+    ASSERT_NE(corner, vertices.end());
+    EXPECT_TRUE((corner->x == 10 || corner->x == 110) && (corner->y == 10 || corner->y == 60));
 }
 
 class FakeProbe : public ReflectionProbe {
