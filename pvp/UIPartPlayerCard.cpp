@@ -30,8 +30,9 @@ void SetText(E& p_text, const std::string& p_value) {
 void UIPartPlayerCard::InitState(int _headPortrait, int _headPortraitBox, const std::string& _playerName,
                                  int _playerTitle, int _pvpLevel, int _starLevel, int _successTimes, int _failTimes,
                                  int p_cardBg) {
+    const bool bound = Bound();
     if (rankObj.gObject) rankObj.gObject->SetActive(false);
-    if (!Bound()) return;
+    if (!bound) return;
     SetHeadIcon(_headPortrait);
     SetHeadFrame(_headPortraitBox);
     SetCardBg(p_cardBg);
@@ -59,6 +60,7 @@ void UIPartPlayerCard::RankSet(const NetworkFrame::RankInfo& p_rankInfo) {
 }
 
 void UIPartPlayerCard::RankSet(int p_rankIndex) {
+    Bound();
     if (!rankObj.gObject) return;
     rankObj.gObject->SetActive(true);
     SetText(rankNum, "");

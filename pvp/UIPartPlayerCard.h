@@ -48,5 +48,10 @@ public:
     void Refresh() override {}
 
 private:
-    bool Bound() { return ima_headPortrait.eImage() != nullptr; }
+    // A card made inside a hidden panel (a rank-list row that arrives behind the curtain) is filled
+    // before it wakes: it binds its parts then.
+    bool Bound() {
+        if (!ima_headPortrait.gObject) UIPartPlayerCard_xxBase::Awake();
+        return ima_headPortrait.eImage() != nullptr;
+    }
 };

@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from panel_kit import finish, component, image, label, node, outline, rect, text, write
 from reward_panels import hero_figure
 from store_panels import counter, scroll_list
+from equip_panels import equipment_bar
 
 GOLD = "#FFD166"
 STAR_IMAGES = 5
@@ -228,6 +229,76 @@ def cosmetics_bag():
     ])
 
 
+# ---- the rank list and the match game shop --------------------------------------------------------
+RANK_ROW = 250
+
+
+def rank_tab(name, caption, x, on):
+    return node(name, rect((420, 110), (x, 0)), image("store_tab", sliced=True, raycast=True),
+                component("Toggle", isOn=on, graphic=f"tabs/{name}/on", group="tabs"), children=[
+        node("on", rect(stretch=True), image("store_tab_on", sliced=True)),
+        label("caption", caption, rect(stretch=True, inset=(8, 0)), 44, ring="#3A1A5A"),
+    ], bind="E")
+
+
+def rank_list():
+    """The two ranking tabs, the recycled cards of the ranked players and the own card with its place."""
+    return node("Panel_PVP1V1RankList_xx", rect(stretch=True), image("store_bg", sliced=True, raycast=True),
+                component("Panel_PVP1V1RankList"), children=[
+        node("Image", rect((700, 110), (0, -90), anchor=TOP), image("reward_banner", sliced=True), children=[
+            label("caption", "Arena ranking", rect((600, 90)), 52, GOLD, ring="#7E1733")]),
+        node("tabs", rect((1080, 110), (0, -230), anchor=TOP), component("ToggleGroup"), children=[
+            rank_tab("levelRank", "By dan", -220, True), rank_tab("successRank", "By wins", 220, False)]),
+        node("listBg", rect((1040, 1240), (0, 60)), image("panel_dark", "#FFFFFFCC", sliced=True)),
+        node("rankList", rect((1000, 1200), (0, 60)),
+             component("ScrollRect", content="rankList/Viewport/Content", viewport="rankList/Viewport", vertical=True, horizontal=False,
+                       movementType="Elastic"),
+             component("ScrollList", spacing=14, paddingStart=10, paddingEnd=10), children=[
+            node("Viewport", rect(stretch=True), image("white", "#FFFFFF01", raycast=True), component("RectMask2D"),
+                 children=[node("Content", rect((0, 0), (0, 0), anchor=None, pivot=TOP) |
+                                {"anchorMin": [0, 1], "anchorMax": [1, 1]})]),
+        ], bind="E"),
+        player_card("selfPlayerCard_xx", pos=(0, -740)),
+        exit_button(),
+    ])
+
+
+def have_bg_goods(name, goods, pos, anchor=TOP):
+    """An owned-goods counter: a bar with the goods icon and its count."""
+    return node(name, rect((320, 96), pos, anchor=anchor), image("counter_bar", sliced=True),
+                component("UIPartHaveBgGoods", goodsID=goods), children=[
+        node("ima_goods", rect((84, 84), (-128, 0)), image(f"goods_{goods}")),
+        label("tex_num", "0", rect((210, 80), (34, 0)), 46),
+    ])
+
+
+def game_shop_item(i, goods):
+    return node(f"UIPartGameShop_item{i + 1}", rect((300, 300)), image("goods_slot", sliced=True, raycast=True),
+                component("Button"), component("UIPartGameShop_item"), children=[
+        node("ima_itemIcon", rect((180, 180), (0, 30)), image(f"goods_{goods}")),
+        label("tex_num", "", rect((260, 60), (0, -110)), 40),
+    ])
+
+
+def game_shop():
+    """Counters, the item list under its title, the equipment bar and the exit."""
+    items = [game_shop_item(i, g) for i, g in enumerate([1003, 1004, 1005, 1006, 1007, 1008])]
+    return node("Panel_PVP1V1GameShop", rect(stretch=True), image("store_bg", sliced=True, raycast=True),
+                component("Panel_PVP1V1GameShop"), children=[
+        have_bg_goods("UIPartHaveBgGoods_gem", 1015, (-60, -90)),
+        have_bg_goods("UIPartHaveBgGoods_coins", 1001, (300, -90)),
+        node("ima_shopListBg", rect((1000, 1200), (0, 120)), image("panel_dark", sliced=True), children=[
+            label("tex_shopListTitle", "Match items", rect((900, 100), (0, 530)), 60, GOLD, ring="#3A1A5A"),
+            node("items", rect((960, 1000), (0, -60)),
+                 component("GridLayoutGroup", cellSize=[300, 300], spacing=[30, 30], childAlignment="UpperCenter",
+                           constraint="FixedColumnCount", constraintCount=3), children=items),
+        ]),
+        unbound(equipment_bar(pos=(0, 150), bind_name=None)),
+        node("btn_exit", rect((120, 120), (90, -90), anchor=(0, 1)), image("icon_close", raycast=True),
+             component("Button")),
+    ])
+
+
 def matching_screen():
     """Searching text and timer; the VS mark between the two cards the screen adds."""
     return node("Panel_PVPLoadingView", rect(stretch=True), image("store_bg", sliced=True, raycast=True),
@@ -281,8 +352,8 @@ def match_end():
              for i in range(STAR_IMAGES)]
     return node("Panel_PVP1V1End", rect(stretch=True), image("store_bg", sliced=True, raycast=True),
                 component("Panel_PVP1V1End"), children=[
-        node("UIPartHaveBgGoods_gem", rect((320, 96), (-250, -220), anchor=(0.5, 1)), image("counter_bar", sliced=True)),
-        node("UIPartHaveBgGoods_coins", rect((320, 96), (250, -220), anchor=(0.5, 1)), image("counter_bar", sliced=True)),
+        have_bg_goods("UIPartHaveBgGoods_gem", 1015, (-250, -220)),
+        have_bg_goods("UIPartHaveBgGoods_coins", 1001, (250, -220)),
         node("titleBg", rect((760, 150), (0, 700)), image("reward_banner", sliced=True), children=[
             label("tex_title", "", rect((700, 120)), 80, GOLD, ring="#7E1733"),
         ]),
@@ -320,6 +391,8 @@ if __name__ == "__main__":
     write("Shop_playerTitleItem_xx", title_cell(), "pvp")
     write("Panel_PVP1V1Shop_xx", cosmetics_shop(), "pvp")
     write("Panel_PVP1V1Bag_xx", cosmetics_bag(), "pvp")
+    write("Panel_PVP1V1RankList_xx", rank_list(), "pvp")
+    write("Panel_PVP1V1GameShop", game_shop())
     write("Panel_PVPLoadingView", matching_screen())
     write("Panel_PVP1V1Start", first_move_game())
     write("Panel_PVP1V1End", match_end())
