@@ -7,6 +7,9 @@
 #include "board/BaseMapItem.h"
 #include "board/BaseRole.h"
 #include "board/PathArrowCtrl.h"
+#include "core/ConfigLoadMgr.h"
+#include "core/Global.h"
+#include "core/LocalSaveMgr.h"
 #include "engine/render2d/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "objects/Obs_enemy.h"
@@ -35,6 +38,11 @@ int ColourIdOf(GameObject* obj) {
 void PathArrowItem::Awake() {
     imaComponent = GetComponent<SpriteRenderer>();
     if (!imaComponent) imaComponent = gameObject()->AddComponent<SpriteRenderer>();
+    // The arrows wear the trail the player uses.
+    if (!LocalSaveMgr::accountDat) return;
+    const Goods_Config* trail = Ostframework::ConfigLoadMgr::goodsConfigMgr.GetData(LocalSaveMgr::accountDat->pathIcon);
+    if (std::shared_ptr<Sprite> sprite = trail ? DiruRori::Global::GetSprite(trail->icon) : nullptr)
+        imaComponent->sprite = sprite;
 }
 
 void PathArrowItem::SetColor(const Color& _color) {

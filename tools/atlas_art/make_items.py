@@ -218,16 +218,17 @@ def frames():
              1040: lambda x, y: [heart(x, y, 22, "redLight", stroke="redDark", sw=2)],
              1041: None}
     rainbow = ["red", "orange", "yellow", "green", "blue", "purple"]
+    # Each trail is an arrow pointing right, light so that the board's path colour tints it, with the
+    # trail's marks along its shaft; the board's path arrows wear the trail in use.
+    arrow = [(10, 50), (70, 50), (70, 22), (120, 64), (70, 106), (70, 78), (10, 78)]
     for gid, mark in marks.items():
-        L = [rr(4, 4, 120, 120, 24, "navyLight", bottom="navy", stroke="#4A6499", sw=4)]
-        pts = [(24, 100), (46, 78), (64, 84), (82, 60), (104, 30)]
+        L = [poly(arrow, "white", bottom="#E4E8F0", stroke="#8A94A8", sw=5, round=3)]
         if mark is None:
             for i, c in enumerate(rainbow):
-                L += [line([(x, y - 10 + i * 4) for x, y in pts], 5, c)]
+                L += [line([(14, 53 + i * 4.4), (76, 53 + i * 4.4)], 4.4, c)]
         else:
-            L += [line(pts, 4, alpha("#FFFFFF", 0.35))]
-            for x, y in pts:
-                L += mark(x, y)
+            for x in (26, 50, 86):
+                L += mark(x, 64)
         icon("path_%d" % gid, L)
 
 
