@@ -153,8 +153,8 @@ protected:
     }
 
     // Starts herolink-server on loopback and points the game's file server at it.
-    bool StartServer() {
-        server = std::make_unique<LoopbackServer>((root / "server").string(), 0, 0);
+    bool StartServer(const std::vector<std::string>& extraArgs = {}) {
+        server = std::make_unique<LoopbackServer>((root / "server").string(), 0, 0, extraArgs);
         if (!server->Up()) return false;
         ServerMgr::fileServer = "http://127.0.0.1:" + std::to_string(server->httpPort);
         return true;

@@ -5,21 +5,28 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // herolink-server as a child process on loopback. Port 0 lets it choose; the ports it chose are
 // read from its ready line, so a restart can ask for the same ones.
 class LoopbackServer {
 public:
-    LoopbackServer(std::string dataDir, int port, int httpPort) : dataDir_(std::move(dataDir)) {
+    // `extraArgs` go after the server's own (its limits, say).
+    LoopbackServer(std::string dataDir, int port, int httpPort, const std::vector<std::string>& extraArgs = {})
+        : dataDir_(std::move(dataDir)) {
+        std::vector<std::string> args = {HEROLINK_SERVER_BIN, "--data", dataDir_, "--port", std::to_string(port),
+                                         "--http-port", std::to_string(httpPort)};
+        args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
         int fds[2];
         if (pipe(fds) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
             dup2(fds[1], STDOUT_FILENO);
             close(fds[0]);
-            std::string p = std::to_string(port), h = std::to_string(httpPort);
-            execl(HEROLINK_SERVER_BIN, HEROLINK_SERVER_BIN, "--data", dataDir_.c_str(), "--port", p.c_str(),
-                  "--http-port", h.c_str(), static_cast<char*>(nullptr));
+            execv(HEROLINK_SERVER_BIN, argv.data());
             _exit(127);
         }
         close(fds[1]);
