@@ -16,6 +16,7 @@
 #include "pvp/Shop_playerTitleItem_xxBase.h"
 #include "pvp/UIPartGameShop_item.h"
 #include "pvp/UIPartHaveBgGoods.h"
+#include "pvp/UIPartShop_item.h"
 #include "pvp/UIPartPlayerCard.h"
 
 REGISTER_COMPONENT(Panel_PVP1V1Main);
@@ -26,6 +27,7 @@ REGISTER_COMPONENT(Panel_PVP1V1RankList);
 REGISTER_COMPONENT(Panel_PVP1V1GameShop);
 REGISTER_COMPONENT(UIPartGameShop_item);
 REGISTER_COMPONENT(UIPartHaveBgGoods);
+REGISTER_COMPONENT(UIPartShop_item);
 REGISTER_COMPONENT(Panel_PVPLoadingView);
 REGISTER_COMPONENT(Panel_PVP1V1Start);
 REGISTER_COMPONENT(Panel_PVP1V1End);
