@@ -5,6 +5,7 @@
 #include "board/BoardContent.h"
 #include "board/CameraOrthographicSize.h"
 #include "board/MatchLink.h"
+#include "core/ConfigLoadMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render2d/SpriteRenderer.h"
 #include "level/GameUICtrl.h"
@@ -23,6 +24,7 @@ void BaseRole::Awake() {
         if (auto* drawn = skeleton->renderer()) drawn->SetEnabled(false);
     if (Transform* head = transform()->Find("head_tab")) head_tab = head->GetComponent<SkeletonAnimation>();
     if (Transform* plate = transform()->Find("foundation")) foundation = plate->gameObject();
+    if (Transform* hold = transform()->Find("equip_hold")) equip_hold = hold->gameObject();
     if (cfg.gameType == BaseConfigs::GameType::PVP_PWS_1V1) {
         cfg.baseRoleList.emplace_back(this);
         playerType = static_cast<int>(cfg.baseRoleList.size()) - 1;
@@ -111,6 +113,39 @@ void BaseRole::PlayAnimation(const std::string& _aniName, bool _isLoop, bool _is
     curAniName = _aniName;
     SkeletonAnimation* skeleton = spineAni.Get();
     if (skeleton && skeleton->skeleton.valid()) skeleton->state().SetAnimation(0, _aniName, _isLoop);
+    ShowHeldEquipment(_aniName);
+}
+
+void BaseRole::ShowHeldEquipment(const std::string& _aniName) {
+    GameObject* hold = equip_hold.Get();
+    if (!hold) return;
+    // Where each tool sits against the body: position, turn (degrees) and size.
+    static const struct {
+        const char* tool;
+        Vector3 at;
+        float turn, size;
+    } kGrips[] = {{"jian", {0.42f, 0.62f, 0}, -35, 0.5f},   {"qiang", {0.4f, 0.58f, 0}, -15, 0.48f},
+                  {"dun", {0.3f, 0.5f, 0}, 0, 0.55f},       {"tanhuang", {0, 0.12f, 0}, 0, 0.42f},
+                  {"zhanshi", {0.38f, 0.55f, 0}, 0, 0.4f},  {"yao", {0.2f, 0.8f, 0}, 20, 0.4f}};
+    const std::string prefix = "daoju_";
+    const GameEquipSkill* equip = GameEquipSkill::GetInstance();
+    const equip_Config* row =
+        equip ? Ostframework::ConfigLoadMgr::equipConfigMgr.GetData(equip->cur_EquipID) : nullptr;
+    const bool putAway = _aniName.size() > 2 && _aniName.compare(_aniName.size() - 2, 2, "_3") == 0;
+    if (row && !putAway && _aniName.rfind(prefix, 0) == 0) {
+        const std::string tool = _aniName.substr(prefix.size(), _aniName.rfind('_') - prefix.size());
+        for (const auto& grip : kGrips) {
+            if (tool != grip.tool) continue;
+            Transform* t = hold->transform();
+            t->SetLocalPosition(grip.at);
+            t->SetLocalEulerAngles(Vector3(0, 0, grip.turn));
+            t->SetLocalScale(Vector3(grip.size, grip.size, 1));
+            if (auto* sprite = hold->GetComponent<SpriteRenderer>()) sprite->SetSprite(row->icon);
+            hold->SetActive(true);
+            return;
+        }
+    }
+    hold->SetActive(false);
 }
 
 void BaseRole::PlayAnimation(const std::string& p_aniName, bool p_isLoop,

@@ -28,6 +28,8 @@ public:
     bool isFh = false;
     Ref<SkeletonAnimation> head_tab;
     Ref<GameObject> foundation;
+    // The item in the hero's hands while an equipment pose plays.
+    Ref<GameObject> equip_hold;
     ArcHop hop;
     int targetHigh = 0;
     int targetWide = 0;
@@ -48,6 +50,9 @@ public:
     void RelieveSelectThis();
 
     void PlayAnimation(const std::string& _aniName, bool _isLoop, bool _isQz);
+    // Shows the active item in the hero's hands, placed for the tool of an equipment pose
+    // ("daoju_<tool>_<n>"), and hides it for any other pose or a put-away pose ("_3").
+    void ShowHeldEquipment(const std::string& _aniName);
     void PlayAnimation(const std::string& p_aniName, bool p_isLoop, std::function<void(const std::string&)> p_callback);
     void ResetAniToDaiji(bool _isQZ);
     void ResetOrder(int _order);

@@ -33,7 +33,13 @@ Routine Equipment_2037::IE_AwakeGame() {
     co_await WaitForSeconds{2.2f};
     if (Obs_boss* boss = cfg.obs_boss.Get()) {
         if (auto* cell = boss->GetComponent<BaseMapItem>()) cell->GetHurt(kBossDamage, false, 0, 1, 1);
-        boss->ShowAiDa_audioAni();
+        // A boss killed by the show has no first strike: once its door is open the player takes
+        // the first turn.
+        if (boss->IsDead()) boss->boosDieCallBack = [] {
+            Configs().isBossLevelStartBossAtk = false;
+            if (MapCtrl* map = Configs().mapCtrl.Get()) map->DoGameStartCanCtrlRole();
+        };
+        else boss->ShowAiDa_audioAni();
         BaseConfigs::PlayEffect("daji_1", BossCenter(boss));
     }
     for (int i = 0; i < 3; ++i) {
@@ -44,13 +50,10 @@ Routine Equipment_2037::IE_AwakeGame() {
     co_await WaitForSeconds{1.5f};
     MapCtrl* board = cfg.mapCtrl.Get();
     Obs_boss* boss = cfg.obs_boss.Get();
+    const bool bossAlive = boss && !boss->IsDead();
+    // Ending the use destroys this routine's owner: nothing of the item is used after it.
     GameEquipSkill::GetInstance()->UseEquip_AtkEnd();
-    if (!board) co_return;
-    // A boss that died of the show opens its door first; the player then takes the first turn.
-    if (boss && boss->IsDead()) boss->boosDieCallBack = [] {
-        if (MapCtrl* map = Configs().mapCtrl.Get()) map->DoGameStartCanCtrlRole();
-    };
-    else board->DoGameStartBossAtk();
+    if (board && bossAlive) board->DoGameStartBossAtk();
 }
 
 void Equipment_2037::Recycle() {

@@ -45,6 +45,8 @@ void Obj_TxJian::InitState(GameObject* _tarObj, const Vector3& _targetPos) {
     if (SkeletonAnimation* skeleton = spineAni.Get()) {
         skeleton->gameObject()->SetActive(true);
         ListenToSkeleton();
+        // The blade is drawn by its own sprite; the skeleton keeps the timing.
+        if (SpriteRenderer* drawn = skeleton->renderer()) drawn->SetEnabled(false);
         skeleton->SetSortingOrder(order);
         SetOrder(skeleton->gameObject(), order);
         if (skeleton->skeleton.valid()) skeleton->state().SetAnimation(0, "daiji_1", true);

@@ -3,21 +3,15 @@
 // and every elite kind a level holds but the champion shows itself acting: it attacks or steps in
 // an enemy phase, takes a hit or dies. Left to their own play tests: levels 1 and 2, whose scripted tutorial
 // turns the built-in player does not follow.
-#include "tests/board/LevelFixture.h"
+#include "tests/board/PackagedLevelFixture.h"
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <map>
 #include <set>
 
 #include "app/GameWiring.h"
 #include "board/BaseMapItem.h"
-#include "core/LocalSaveMgr.h"
-#include "core/NetworkFrame/SingletonStates.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
-#include "engine/prefs/KeyValueStore.h"
 #include "objects/Obs_enemy_elite.h"
 
 namespace {
@@ -40,31 +34,11 @@ std::set<int> KindsIn(const std::vector<Ref<GameObject>>& list) {
 }
 }  // namespace
 
-class AllLevelsAutoplayTest : public LevelTest, public ::testing::WithParamInterface<int> {
+class AllLevelsAutoplayTest : public PackagedLevelFixture, public ::testing::WithParamInterface<int> {
 protected:
-    std::filesystem::path dataDir;
-
     void SetUp() override {
-        LevelTest::SetUp();
-        NetworkFrame::SingletonStates::ResetAll();
-        // One folder per process: other runs of this test may share the temporary folder.
-        dataDir = std::filesystem::path(::testing::TempDir()) /
-                  ("autoplay_level_" + std::to_string(GetParam()) + "_" + std::to_string(::getpid()));
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir, ignored);
-        std::filesystem::create_directories(dataDir);
-        UseDataFolder(dataDir.string());
-        LocalSaveMgr::Reset();
-        content.Clear();
-    }
-    void TearDown() override {
-        LevelTest::TearDown();
-        BoardAutoPlayer::enabled = false;
-        KeyValueStore::CloseDefault();
-        LocalSaveMgr::Reset();
-        content.Clear();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir, ignored);
+        PackagedLevelFixture::SetUp();
+        OpenDataFolder("autoplay_level_" + std::to_string(GetParam()));
     }
 };
 

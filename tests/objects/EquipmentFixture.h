@@ -1,13 +1,12 @@
 #pragma once
-// The equipment controller on a small board: every item in the library with 3 uses left, the
-// sounds played recorded, and a skill button laid out as the level screen's.
+// The equipment controller on a small board with every item in the library (EquipmentStock.h),
+// the sounds played recorded, and a skill button laid out as the level screen's.
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "EquipmentStock.h"
 #include "ObjectBoardFixture.h"
-#include "core/ConfigLoadMgr.h"
-#include "core/LocalSaveMgr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "objects/EquipmentBase.h"
@@ -21,29 +20,12 @@ protected:
 
     void SetUp() override {
         ObjectBoardTest::SetUp();
-        LocalSaveMgr::Reset();
-        LocalSaveMgr::accountDat = AccountSave(true);
-        auto& equip = Ostframework::ConfigLoadMgr::equipConfigMgr;
-        equip.Clear();
-        // type 1 and 2 are weapons, 3 and 4 shields and props (the sounds follow the type).
-        const int types[][2] = {{2001, 1}, {2003, 1}, {2004, 2}, {2010, 2}, {2018, 2}, {2034, 3}, {2037, 3},
-                                {2038, 3}, {2044, 3}, {2052, 3}, {2054, 4}, {2056, 4}};
-        for (const auto& [id, type] : types) {
-            auto row = std::make_shared<equip_Config>();
-            row->id = id;
-            row->type = type;
-            row->durable = 5;
-            equip.dict[id] = row;
-            equip.list.push_back(row);
-            LocalSaveMgr::accountDat->equipmentLibrary[id] = EquipmentDat(id);
-            LocalSaveMgr::accountDat->equipmentLibrary[id].durability = 3;
-        }
+        StockEquipment();
         content.playSound = [this](const std::string& name) { sounds.push_back(name); };
     }
     void TearDown() override {
         content.playSound = nullptr;
-        Ostframework::ConfigLoadMgr::equipConfigMgr.Clear();
-        LocalSaveMgr::Reset();
+        ClearEquipment();
         ObjectBoardTest::TearDown();
     }
 

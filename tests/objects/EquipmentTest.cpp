@@ -5,6 +5,8 @@
 
 namespace {
 using Type = GameEquipSkill::EquipmentType;
+// A seed whose first draw starts 2034.
+constexpr uint64_t kPassiveSeed = 3;
 }  // namespace
 
 // Every refusal leaves the controller idle and plays nothing; the same press is accepted once the
@@ -312,4 +314,37 @@ TEST_F(EquipmentTest, RifleStrikesItsSingleTargetAfterTheBulletFalls) {
     EXPECT_EQ(Elite(3, 0)->hp, hp);
     ASSERT_TRUE(RunUntil([&] { return Equip().cur_EquipID == 0 && PlayerMayAct(); }, 15));
     EXPECT_EQ(Durability(2018), 2);
+}
+
+// 2034 started by an elite's hit in the monsters' turn holds the turn while its banner runs, then
+// lets it go on exactly once: the second elite strikes after the banner, and the turn ends once.
+TEST_F(EquipmentTest, PassiveBlockHoldsTheMonstersTurnAndResumesItOnce) {
+    LocalSaveMgr::accountDat->equipmentUseList = {0, 0, 2034, 0, 0};
+    StartBoard({".......", ".......", ".......", ".......", ".......", "...A...", "..AH..."});
+    Obs_enemy_elite* first = Elite(6, 3);
+    Obs_enemy_elite* second = Elite(7, 2);
+    const int hp = Hero()->hp;
+    Random::InitState(kPassiveSeed);
+    int blockedAt = -1, frames = 0, starts = 0, handBacks = 0;
+    bool blocking = false, couldAct = false;
+    sounds.clear();
+    ASSERT_TRUE(RunEnemyPhase({first->gameObject(), second->gameObject()}, {}, [&] {
+        ++frames;
+        const bool now = Equip().IsUseGetHurtEquip();
+        starts += now && !blocking;
+        blocking = now;
+        if (blockedAt < 0 && now) blockedAt = frames;
+    }, 30));
+    ASSERT_GE(blockedAt, 0) << "the seed starts 2034 on a hit";
+    EXPECT_GE(frames - blockedAt, static_cast<int>(3.4f * 60)) << "the turn waited for the banner";
+    for (int i = 0; i < 6 * 60; ++i) {
+        Step();
+        const bool may = PlayerMayAct();
+        handBacks += may && !couldAct;
+        couldAct = may;
+    }
+    EXPECT_EQ(handBacks, 1) << "the turn was handed back once";
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "gedang"), starts);
+    EXPECT_EQ(Hero()->hp, hp - (2 - starts)) << "each elite struck once";
+    EXPECT_EQ(Durability(2034), 3 - starts);
 }

@@ -131,9 +131,9 @@ def effect(name, head, count, order=60, scale=1.0):
 def flying_sword():
     """The whirl blade's sword: a skeleton keeping the hover and strike timing over the blade,
     pointing down at its target, and the same blade stuck in the ground, shown after the hit."""
-    blade = node("blade", [sprite("icon_sword", 61)], position=(0, 0.3, 0), scale=(0.6, 0.6, 1), rotation=(0, 0, 135))
-    stuck = node("ground", [sprite("icon_sword", 61)], position=(0.1, 0.55, 0), scale=(0.5, 0.5, 1),
-                 rotation=(0, 0, 150), active=False)
+    blade = node("blade", [sprite("icon_sword", 61)], position=(0, 0.1, 0), scale=(0.85, 0.85, 1), rotation=(0, 0, -135))
+    stuck = node("ground", [sprite("icon_sword", 61)], position=(0.15, 0.75, 0), scale=(0.7, 0.7, 1),
+                 rotation=(0, 0, -115), active=False)
     return node("Obj_TxJian", [{"type": "Obj_TxJian"}], [node("jian", [skeleton("Obj_TxJian", "daiji_1")], [blade]), stuck])
 
 
