@@ -79,6 +79,8 @@ public:
     // --- heroes (-1: the hero in use) -----------------------------------------------------------
     static int GetHeroHp(int p_heroIndex);
     static bool IsHeroHpEnough(int p_heroIndex);
+    // The hero's maximum hit points (its hero-table row); 0 for a hero the table lacks.
+    static int HeroFullHp(int p_heroId);
     static void AddHeroHp(int p_hp, int p_heroIndex);
     static void RemoveHeroHp(int p_hp, int p_heroIndex);
     static bool IsHasHero(int p_heroId);
@@ -116,5 +118,4 @@ public:
 private:
     static void LackReaction(int p_goodsID, int p_lackTip);
     static int HeroId(int p_heroIndex);
-    static int HeroFullHp(int p_heroId);
 };

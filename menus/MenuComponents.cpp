@@ -24,6 +24,8 @@
 #include "menus/UIPart_taskLong.h"
 #include "menus/UIPart_taskShort.h"
 #include "menus/UITask.h"
+#include "menus/UITreatment.h"
+#include "menus/UIPart_fastRepair.h"
 #include "menus/UI_BoxOpen.h"
 #include "menus/UI_Cartoon.h"
 #include "menus/UI_GoodsPrompt.h"
@@ -63,6 +65,8 @@ REGISTER_COMPONENT(NightAndDay);
 REGISTER_COMPONENT(UIPart_taskLong);
 REGISTER_COMPONENT(UIPart_taskShort);
 REGISTER_COMPONENT(UITask);
+REGISTER_COMPONENT(UITreatment);
+REGISTER_COMPONENT(UIPart_fastRepair);
 REGISTER_COMPONENT(UI_Cartoon);
 REGISTER_COMPONENT(UI_Login);
 REGISTER_COMPONENT(UI_Logo);

@@ -28,6 +28,7 @@
 #include "menus/UIPart_map.h"
 #include "menus/UIPart_mapTag.h"
 #include "menus/UIPart_rewardLevelItem.h"
+#include "menus/UITreatment.h"
 #include "menus/UI_Set.h"
 
 using DiruRori::UIMgr;
@@ -171,7 +172,7 @@ void UIMap::Refresh() {
 
     CountChapter(currentChapterId);
     for (size_t i = 0; i < rewardLevelsArray.size(); ++i)
-        if (auto* entry = rewardLevelsArray[i].Get<UIPart_rewardLevelItem>())
+        if (auto* entry = rewardLevelsArray[i].eRewardLevelItem())
             entry->Set(RewardLevel(currentChapterId, static_cast<int>(i)));
     Text_task1Count.eText()->SetText(CountText(_task1CompletedCount, _task1TotalCount));
     Text_task2Count.eText()->SetText(CountText(_task2CompletedCount, _task2TotalCount));
@@ -181,7 +182,7 @@ void UIMap::Refresh() {
     if (GameObject* hp = heroHp.gObject.Get())
         if (Transform* value = hp->transform()->Find("value"))
             value->gameObject()->GetComponent<Text>()->SetText(std::to_string(LocalSaveMgr::GetHeroHp(-1)));
-    if (auto* tickets = gameTicket.Get<UIPart_gameTicket>()) tickets->RefreshUI();
+    if (auto* tickets = gameTicket.eGameTicket()) tickets->RefreshUI();
     RefreshTeach();
 }
 
@@ -327,7 +328,7 @@ bool UIMap::IsUnlockBossLevel(const Cof_Level& p_levelCg, const Vector3& p_pos) 
     for (size_t j = 0; j < bossLevelUnlockArray.size(); ++j) {
         SetShown(bossLevelUnlockArray[j], j < needs.size());
         if (j < needs.size())
-            if (auto* entry = bossLevelUnlockArray[j].Get<UIPart_rewardLevelItem>()) entry->Set(needs[j]);
+            if (auto* entry = bossLevelUnlockArray[j].eRewardLevelItem()) entry->Set(needs[j]);
     }
     SetShown(unbossMedal_v, enough);
     if (auto* medal = unbossMedal.eGoods(); medal && medal->count) {
@@ -392,14 +393,7 @@ void UIMap::BtHomeCallback() {
     UIMgr::Instance()->UICreate(UIModule::UIMain, true, {path_prefab});
 }
 
-void UIMap::BtHeroCallback() {
-    const std::string clinic = "UIPrefabs/UI_Treatment";
-    if (Resources::Locate(clinic, {".json"}).empty()) {
-        UI_Prompt::Create(Word(10040));
-        return;
-    }
-    UIMgr::Instance()->UICreate(clinic, true);
-}
+void UIMap::BtHeroCallback() { UIMgr::Instance()->UICreate(UITreatment::path_prefab, true); }
 
 void UIMap::BtSetCallback() { UI_Set::Create(0); }
 

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "menus/UIPartStore_equip.h"
 #include "menus/UIPartStore_hero.h"
+#include "menus/UIPart_gameTicket.h"
 #include "menus/UIPart_goods.h"
 #include "menus/UI_BoxOpen.h"
 
@@ -77,10 +78,7 @@ void UI_Store::OnEnable() {
 void UI_Store::Refresh() {
     if (UIPart_goods* w = diamond.eGoods()) w->Set(LocalSaveMgr::GetGoodsCount(ConstData::diamondId));
     if (UIPart_goods* w = vornCoin.eGoods()) w->Set(LocalSaveMgr::GetGoodsCount(ConstData::coinId));
-    if (UIPart_goods* w = gameTicket.eGoods())
-        if (Text* t = w->count.Get())
-            t->SetText(std::to_string(LocalSaveMgr::GetGoodsCount(ConstData::gameTicketId)) + "/" +
-                       std::to_string(ConstData::gameTicketLimit));
+    if (UIPart_gameTicket* tickets = gameTicket.eGameTicket()) tickets->RefreshUI();
     SetText(price_box, std::to_string(boxPrice));
     SetText(price_superbox, std::to_string(superboxPrice));
     RefreshHeroGift();

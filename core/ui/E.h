@@ -17,6 +17,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
+class UIPart_fastRepair;
+class UIPart_gameTicket;
+class UIPart_rewardLevelItem;
 class HeroUISpine;
 class NightAndDay;
 class UIPart_goods;
@@ -71,6 +74,12 @@ public:
     // supplies the widget's class, which lives with its screen.
     template <typename T = HeroUISpine>
     T* eHeroUISpine() { return Get<T>(); }
+    template <typename T = UIPart_gameTicket>
+    T* eGameTicket() { return Get<T>(); }
+    template <typename T = UIPart_rewardLevelItem>
+    T* eRewardLevelItem() { return Get<T>(); }
+    template <typename T = UIPart_fastRepair>
+    T* eFastRepair() { return Get<T>(); }
     template <typename T = UIPart_goods>
     T* eGoods() { return Get<T>(); }
     template <typename T = NightAndDay>

@@ -98,6 +98,7 @@ UI = {
     10173: "Delete forever",
     10032: "+{0} bonus",
     10036: "Your hero is already at full health.",
+    10037: "That offer heals more than your hero is missing ({0}). Choose a smaller one.",
     10038: "This item doesn't need repairs.",
     10040: "Coming soon!",
     10045: "Level {0}",

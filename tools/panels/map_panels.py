@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Writes the templates of the chapter map (UI_Map) and of its chapter pages (UIPart_map1 to
 UIPart_map5, ten level nodes each). Rerun it, then tools/uibind on UI_Map.json, after changing a
-layout. The canvas is 1080 x 1920; positions are from the parent's centre."""
+layout; --check fails when a committed template differs. The canvas is 1080 x 1920; positions are from the parent's centre."""
 import os
 import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from panel_kit import component, goods_widget, image, label, node, rect, write
+from panel_kit import finish, component, goods_widget, image, label, node, rect, write
 
 TOP = (0.5, 1)
 BOTTOM = (0.5, 0)
@@ -174,3 +174,4 @@ if __name__ == "__main__":
     write("UI_Map", ui_map(), "menus")
     for c in range(1, CHAPTERS + 1):
         write(f"UIPart_map{c}", page(c))
+    sys.exit(finish())

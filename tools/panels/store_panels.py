@@ -32,6 +32,14 @@ def counter(name, goods_icon, pos, extra=(), width=320):
     ], bind="E")
 
 
+def ticket_counter():
+    """The tickets "n/30" and, below the cap, the countdown to the next free ticket."""
+    n = counter("gameTicket", "goods_1002", (360, 0), extra=[
+        label("timer", "", rect((200, 40), (30, -62)), 30, "#FFE59A")])
+    n["components"].append(component("UIPart_gameTicket"))
+    return n
+
+
 def tab(name, caption, x, root="Toggles"):
     return node(name, rect((246, 112), (x, 0)), image("store_tab", sliced=True, raycast=True),
                 component("Toggle", isOn=False, graphic=f"{root}/{name}/on", group=root), children=[
@@ -181,8 +189,7 @@ def store():
         node("counters", rect((1080, 100), (0, -200), anchor=TOP), children=[
             counter("diamond", "goods_1015", (-360, 0)),
             counter("vornCoin", "goods_1001", (0, 0)),
-            counter("gameTicket", "goods_1002", (360, 0), extra=[
-                label("timer", "", rect((200, 40), (30, -62)), 30, "#FFE59A")]),
+            ticket_counter(),
         ]),
     ])
     toggles = node("Toggles", rect((1080, 120), (0, -340), anchor=TOP), component("ToggleGroup"), children=[
