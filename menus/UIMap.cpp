@@ -23,6 +23,7 @@
 #include "engine/ui/Toggle.h"
 #include "level/UI_Teach.h"
 #include "menus/TaskCellView.h"
+#include "menus/UIPartHeroHp.h"
 #include "menus/UIPart_gameTicket.h"
 #include "menus/UIPart_goods.h"
 #include "menus/UIPart_map.h"
@@ -179,9 +180,7 @@ void UIMap::Refresh() {
     Text_task3Count.eText()->SetText(CountText(_task3CompletedCount, _task3TotalCount));
 
     if (auto* coins = vornCoin.eGoods()) coins->Set(LocalSaveMgr::GetGoodsCount(kCoin));
-    if (GameObject* hp = heroHp.gObject.Get())
-        if (Transform* value = hp->transform()->Find("value"))
-            value->gameObject()->GetComponent<Text>()->SetText(std::to_string(LocalSaveMgr::GetHeroHp(-1)));
+    if (UIPartHeroHp* hp = heroHp.eUIPartHeroHp()) hp->Refresh();
     if (auto* tickets = gameTicket.eGameTicket()) tickets->RefreshUI();
     RefreshTeach();
 }

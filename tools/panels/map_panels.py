@@ -8,6 +8,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from panel_kit import finish, component, goods_widget, image, label, node, rect, write
+from store_panels import hit_points
 
 TOP = (0.5, 1)
 BOTTOM = (0.5, 0)
@@ -23,6 +24,12 @@ def button(name, sprite, pos, size, children=(), anchor=None, bind="E", bind_nam
              children=children, bind=bind, active=active)
     if bind_name:
         n["bindName"] = bind_name
+    return n
+
+
+def mirrored(n):
+    """The node flipped left to right (the right arrow is the left one's art)."""
+    n["transform"]["scale"] = [-1, 1, 1]
     return n
 
 
@@ -108,21 +115,21 @@ def level_window():
 
 
 def medal():
-    n = goods_widget("unbossMedal", 130, pos=(290, 0), bind="E")
+    n = goods_widget("unbossMedal", 130, pos=(290, -60), bind="E")
     n["children"][1]["components"][0]["sprite"] = "goods_1013"
     return n
 
 
 def boss_window():
-    entries = node("rewardLevel", rect((600, 160), (-120, 0)), children=[
+    entries = node("rewardLevel", rect((600, 160), (-120, -60)), children=[
         reward_item(f"item{j + 1}", ((j - 1) * 170, 0)) for j in range(3)], bind="Array")
     entries["bindName"] = "bossLevelUnlock"
-    return node("bossUnlock", rect((820, 560)), image("panel", sliced=True, raycast=True), children=[
-        label("bossTitle", "Boss gate", rect((760, 90), (0, 200)), 52, ring="#1D2D50"),
-        label("bossHint", "Clear these levels and collect the medals", rect((760, 60), (0, 120)), 32),
+    return node("bossUnlock", rect((820, 420)), image("panel", sliced=True, raycast=True), children=[
+        label("bossTitle", "Boss gate", rect((760, 90), (0, 140)), 52, ring="#1D2D50"),
+        label("bossHint", "Clear these levels and collect the medals", rect((760, 60), (0, 70)), 32),
         entries,
         medal(),
-        node("unbossMedal_v", rect((70, 70), (340, 50)), image("checkmark"), bind="E", active=False),
+        node("unbossMedal_v", rect((70, 70), (340, -10)), image("checkmark"), bind="E", active=False),
     ], bind="E", active=False)
 
 
@@ -132,11 +139,9 @@ def ui_map():
     ticket["children"][1]["components"][0]["sprite"] = "goods_1002"
     ticket["children"].append(label("timer", "", rect((200, 50), (0, -80)), 32, "#FFE59A"))
     coin = goods_widget("vornCoin", 120, pos=(80, -100), anchor=TOP, bind="E")
-    hp = node("heroHp", rect((260, 100), (-300, -100), anchor=TOP), image("counter_bar", sliced=True), children=[
-        node("icon", rect((80, 80), (-90, 0)), image("icon_heart")),
-        label("value", "", rect((160, 80), (30, 0)), 44),
-    ], bind="E")
-    points = node("toggles", rect((300, 40), (0, 260), anchor=BOTTOM), component("ToggleGroup"), children=[
+    hp = hit_points()
+    hp["transform"] = rect((440, 60), (-250, -100), anchor=TOP)
+    points = node("toggles", rect((300, 40), (0, 205), anchor=BOTTOM), component("ToggleGroup"), children=[
         node(f"point{i + 1}", rect((36, 36), ((i - 2) * 60, 0)), image("radio_bg"),
              component("Toggle", isOn=False, graphic=f"toggles/point{i + 1}/on", group="toggles"),
              children=[node("on", rect((24, 24)), image("radio_dot"))]) for i in range(CHAPTERS)], bind="Array")
@@ -159,7 +164,7 @@ def ui_map():
         counter("Text_task3Count", "ui_icon_4_1", 300),
         rewards,
         button("switchLeft", "map_icon_6", (-470, 0), (120, 120)),
-        button("switchRight", "map_icon_6", (470, 0), (120, 120)),
+        mirrored(button("switchRight", "map_icon_6", (470, 0), (120, 120))),
         points,
         button("home", "menu_home", (-420, 110), (150, 150), [red_point("homeRedPoint")], anchor=BOTTOM),
         button("hero", "hub_clinic", (-240, 110), (150, 150), [red_point("clinicRedPoint")], anchor=BOTTOM),
