@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
         ConnectGameServices();
         // The first scene: the core's global managers plus the network's.
         SceneManager::RegisterScene(FirstScene::kName, [](Scene& scene) {
+            if (FirstScene::Built()) return;  // back from a level: everything lives on
             FirstScene::Build(scene);
             NetworkScene::CreateObjects();
             BuildMenuObjects();

@@ -132,16 +132,22 @@ bool BoardAutoPlayer::ReadTutorial() {
     readingFor_ += Time::deltaTime;
     if (readingFor_ < kReadTime) return true;
     readingFor_ = 0;
-    if (spot) {
+    TapTutorial();
+    return true;
+}
+
+void BoardAutoPlayer::TapTutorial() {
+    if (GameTeachUICtrl* spot = GameTeachUICtrl::GetInstance()) {
         // The spotlight's tap: its step goes on.
         auto next = std::exchange(spot->teachCallBack, nullptr);
         spot->RecoverThis();
         if (next) next();
-    } else if (GameObject* lifted = dialogue->LiftedObject(); lifted && dialogue->lockBt) {
-        if (auto* button = lifted->GetComponent<Button>()) button->onClick.Invoke();
-        dialogue->BtCallback();
-    } else {
-        dialogue->SelfCallback();
+    } else if (UI_Teach* dialogue = UI_Teach::Instance()) {
+        if (GameObject* lifted = dialogue->LiftedObject(); lifted && dialogue->lockBt) {
+            if (auto* button = lifted->GetComponent<Button>()) button->onClick.Invoke();
+            dialogue->BtCallback();
+        } else {
+            dialogue->SelfCallback();
+        }
     }
-    return true;
 }

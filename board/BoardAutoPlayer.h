@@ -15,6 +15,9 @@ public:
     int turnsPlayed = 0;
     // The chain it would link now (cells from the hero outwards); the open door or the boss ends it.
     std::vector<Cell> ChoosePath() const;
+    // Goes on from the tutorial on screen as a player's tap would: the spotlight's step, the
+    // lifted button pressed, or the dialogue read.
+    static void TapTutorial();
 
 protected:
     void Update() override;

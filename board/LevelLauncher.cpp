@@ -9,9 +9,13 @@
 bool LevelLauncher::IsArena(int _level) { return _level >= kFirstArena && _level <= kLastArena; }
 
 void LevelLauncher::Start(int _level, bool _autoplay) {
+    BoardAutoPlayer::enabled = _autoplay;
+    Play(_level);
+}
+
+void LevelLauncher::Play(int _level) {
     GameScene::Register();
     if (!BoardContent::UseCoreTables()) Log::Error("board: no level rows in the tables");
-    BoardAutoPlayer::enabled = _autoplay;
     BaseConfigs& cfg = BaseConfigs::GetInstance();
     if (!IsArena(_level)) {
         cfg.InitGame(_level, true, BaseConfigs::GameType::LevelMode);

@@ -9,4 +9,6 @@ public:
     static constexpr int kLastArena = 10010;
     static bool IsArena(int _level);
     static void Start(int _level, bool _autoplay);
+    // The same, with the built-in player left as it is: the way the chapter map starts a level.
+    static void Play(int _level);
 };

@@ -12,7 +12,10 @@
 #include "core/ui/UIMgr.h"
 #include "engine/object/SceneManager.h"
 
+bool FirstScene::Built() { return DiruRori::Global::Instance() != nullptr; }
+
 void FirstScene::Build(Scene&) {
+    if (Built()) return;
     GameObject::Create("UIMgr")->AddComponent<DiruRori::UIMgr>();
     GameObject* global = GameObject::Create("Global");
     auto* version = global->AddComponent<VersionCtrl>();

@@ -10,7 +10,11 @@ class GameObject;
 class FirstScene {
 public:
     static constexpr const char* kName = "UIScene";
+    // Builds the scene's objects; loaded again (the way back from a level) it builds nothing, as
+    // they all live on across scene loads.
     static void Build(Scene& scene);
+    // The scene's objects live: the application object has started.
+    static bool Built();
     // The services' object, kept across scene loads: AudioMgr, AdsMgr, IronSourceMgr,
     // TalkingDataMgr, FaceBookMgr and JavaTools. A level started directly makes it too. Adds only
     // the services not already present.

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/BaseConfigs.h"
+#include "board/LevelLauncher.h"
 #include "core/AudioMgr.h"
 #include "core/ConfigLoadMgr.h"
 #include "core/Global.h"
@@ -24,6 +25,7 @@
 #include "level/UI_Teach.h"
 #include "menus/TaskCellView.h"
 #include "menus/UIPartHeroHp.h"
+#include "menus/UIPart_common_bottomMenu.h"
 #include "menus/UIPart_gameTicket.h"
 #include "menus/UIPart_goods.h"
 #include "menus/UIPart_map.h"
@@ -181,6 +183,7 @@ void UIMap::Refresh() {
 
     if (auto* coins = vornCoin.eGoods()) coins->Set(LocalSaveMgr::GetGoodsCount(kCoin));
     if (UIPartHeroHp* hp = heroHp.eUIPartHeroHp()) hp->Refresh();
+    if (UIPart_common_bottomMenu* bar = bottomMenu.eBottomMenu()) bar->Refresh();
     if (auto* tickets = gameTicket.eGameTicket()) tickets->RefreshUI();
     RefreshTeach();
 }
@@ -342,19 +345,24 @@ bool UIMap::IsUnlockBossLevel(const Cof_Level& p_levelCg, const Vector3& p_pos) 
 }
 
 bool UIMap::ReadyToFight() {
-    if (!HasFeature(kFeatureClinic)) LocalSaveMgr::AddHeroHp(kEarlyTopUp, -1);
-    if (LocalSaveMgr::GetHeroHp(-1) <= 0) {
+    const int topUp = HasFeature(kFeatureClinic) ? 0 : kEarlyTopUp;
+    if (LocalSaveMgr::GetHeroHp(-1) + topUp <= 0) {
         UI_Prompt::Create(Word(10130));
         return false;
     }
     return LocalSaveMgr::IsGoodsEnough(kTicket, kLevelFee, 2);
 }
 
+void UIMap::Launch(int p_levelId) {
+    if (!HasFeature(kFeatureClinic)) LocalSaveMgr::AddHeroHp(kEarlyTopUp, -1);
+    LevelLauncher::Play(p_levelId);
+}
+
 void UIMap::BtFightCallback() {
     if (selectedLevelId == 2) TalkingDataMgr::FinishGuide(10013);
     if (selectedLevelId == 1) TalkingDataMgr::FinishGuide(10004);
     if (!ReadyToFight()) return;
-    BaseConfigs::GetInstance().InitGame(selectedLevelId, true, BaseConfigs::GameType::LevelMode);
+    Launch(selectedLevelId);
 }
 
 void UIMap::BtStartCallback() {
@@ -384,7 +392,7 @@ void UIMap::BtStartCallback() {
         }
     }
     if (!ConfigLoadMgr::cof_LevelManager.GetData(level)) --level;
-    BaseConfigs::GetInstance().InitGame(level, true, BaseConfigs::GameType::LevelMode);
+    Launch(level);
 }
 
 void UIMap::BtHomeCallback() {

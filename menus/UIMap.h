@@ -67,7 +67,10 @@ private:
     // at its total.
     void CountChapter(int p_chapter);
     void ShowAt(E& p_window, const Vector3& p_pos);
-    // The top-up, hit-point and ticket checks before a level; false when the level may not start.
+    // The hit-point and ticket checks before a level (counting the early top-up); false when the
+    // level may not start.
     bool ReadyToFight();
+    // Starts the level, with the early top-up of hit points until the clinic opens.
+    void Launch(int p_levelId);
     void RefreshTeach();
 };

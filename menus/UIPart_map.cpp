@@ -8,7 +8,10 @@
 #include "menus/UIMap.h"
 #include "menus/UIPart_mapTag.h"
 
-void UIPart_map::Awake() {
+void UIPart_map::Awake() { CollectTags(); }
+
+void UIPart_map::CollectTags() {
+    mapTags.clear();
     if (Transform* tags = transform()->Find("Tags"))
         for (int i = 0; i < tags->childCount(); ++i)
             if (auto* tag = tags->GetChild(i)->gameObject()->GetComponent<UIPart_mapTag>()) mapTags.emplace_back(tag);
@@ -32,6 +35,7 @@ void UIPart_map::Start() {
 void UIPart_map::Set(int p_chapterId, UIMap* p_ui) {
     chapterId = p_chapterId;
     mapView = p_ui;
+    if (mapTags.empty()) CollectTags();
     Refresh();
 }
 

@@ -35,4 +35,9 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    // The nodes under "Tags". A page made under a panel still hidden behind the switch curtain is
+    // set before it wakes: it collects them then.
+    void CollectTags();
 };

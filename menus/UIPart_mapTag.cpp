@@ -38,7 +38,10 @@ const char* UIPart_mapTag::TaskSprite(int p_task, bool p_reached) {
     return p_reached ? kReached[p_task - 1] : kOpen[p_task - 1];
 }
 
-void UIPart_mapTag::Awake() {
+void UIPart_mapTag::Awake() { Bind(); }
+
+void UIPart_mapTag::Bind() {
+    bound_ = true;
     Transform* t = transform();
     num = Child<Text>(t, "Text_num");
     currentPoint = ChildObject(t, "Image_currentPoint");
@@ -58,6 +61,7 @@ void UIPart_mapTag::Start() {
 void UIPart_mapTag::Set(int p_chapterId, int p_levelId) {
     chapterId = p_chapterId;
     levelId = p_levelId;
+    if (!bound_) Bind();
     Refresh();
 }
 

@@ -34,4 +34,10 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    // Finds the node's parts; a node set before it wakes (its page made behind the switch curtain)
+    // finds them then.
+    void Bind();
+    bool bound_ = false;
 };

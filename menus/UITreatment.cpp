@@ -15,6 +15,7 @@
 #include "menus/EquipCost.h"
 #include "menus/GoodsAnimation.h"
 #include "menus/UIPartHeroHp.h"
+#include "menus/UIPart_common_bottomMenu.h"
 #include "menus/UIPart_fastRepair.h"
 #include "menus/UIPart_goods.h"
 
@@ -73,6 +74,7 @@ void UITreatment::Refresh() {
     if (!LocalSaveMgr::accountDat) return;
     if (UIPartHeroHp* hp = heroHp.eUIPartHeroHp()) hp->Refresh();
     if (UIPart_goods* coins = coin.eGoods()) coins->Set(LocalSaveMgr::GetGoodsCount(ConstData::coinId));
+    if (UIPart_common_bottomMenu* bar = bottomMenu.eBottomMenu()) bar->Refresh();
 
     if (UI_Teach::nextTeachTag == kTeachTag) {
         UI_Teach::EnableTeach(kTeachId, {TeachInfo(1, 0, WordStork::GetWord(8051))});

@@ -24,6 +24,7 @@ void UI_MapBase::Awake() {
     clinicRedPoint = E(PanelBinding::Child(this, "hero/clinicRedPoint"));
     start = E(PanelBinding::Child(this, "start"));
     set = E(PanelBinding::Child(this, "set"));
+    bottomMenu = E(PanelBinding::Child(this, "UIPart_common_bottomMenu"));
     levelSelectBan = E(PanelBinding::Child(this, "Image_levelSelectBan"));
     levelSelect = E(PanelBinding::Child(this, "levelSelect"));
     Text_levelID = E(PanelBinding::Child(this, "levelSelect/Text_levelID"));

@@ -30,6 +30,7 @@ public:
     E clinicRedPoint;
     E start;
     E set;
+    E bottomMenu;
     E levelSelectBan;
     E levelSelect;
     E Text_levelID;

@@ -19,5 +19,6 @@ void UI_TreatmentBase::Awake() {
     repair_5 = E(PanelBinding::Child(this, "ScrollView/Viewport/Content/group2/items_repair/repair_5"));
     coin = E(PanelBinding::Child(this, "header/coin"));
     heroHp = E(PanelBinding::Child(this, "header/heroHp"));
+    bottomMenu = E(PanelBinding::Child(this, "UIPart_common_bottomMenu"));
     esc = E(PanelBinding::Child(this, "esc"));
 }

@@ -25,6 +25,7 @@ public:
     E repair_5;
     E coin;
     E heroHp;
+    E bottomMenu;
     E esc;
 
 protected:

@@ -69,6 +69,7 @@ protected:
         HeadlessBackend::Init(540, 960);
         ConnectGameServices();
         SceneManager::RegisterScene(FirstScene::kName, [](Scene& scene) {
+            if (FirstScene::Built()) return;  // back from a level: everything lives on
             FirstScene::Build(scene);
             // Game time runs far faster than real time here: no keep-alive time-outs.
             NetworkScene::CreateObjects()->GetComponent<TamberNetWork>()->keepAliveIdle = 1e6f;
@@ -110,6 +111,8 @@ protected:
         Input::PointerUp(at);
         HeadlessBackend::Step(1.0f / 60.0f);
     }
+    // The switch curtain is up: the panel it replaces is still there until it has closed.
+    static bool Switching() { return DiruRori::UIMgr::Instance()->switchAni->gameObject()->activeSelf(); }
     // Title, guest login, the comic skipped and the hub's first tutorial skipped: the hub of a new
     // player.
     static void NewGuestPastTheComic() {

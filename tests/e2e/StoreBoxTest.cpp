@@ -50,8 +50,6 @@ protected:
         GameRunTest::TearDown();
         RewardedVideo::Install(std::make_unique<LocalRewardedVideo>());
     }
-    // The switch curtain is up: the panel it replaces is still there until it has closed.
-    static bool Switching() { return DiruRori::UIMgr::Instance()->switchAni->gameObject()->activeSelf(); }
     static bool ShownPopup() { return UI_GoodsPrompt::Instance() && UI_GoodsPrompt::Instance()->gameObject()->activeSelf(); }
 };
 

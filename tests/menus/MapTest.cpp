@@ -149,6 +149,25 @@ TEST_F(MapTest, NodesShowClearedCurrentAndLocked) {
     EXPECT_FALSE(Shown(map->levelSelect));
 }
 
+// The hub opens the map behind the switch curtain: its page is made while the panel is hidden.
+TEST_F(MapTest, AMapOpenedBehindTheCurtainSetsItsNodesAndTheTutorialPointsAtTheFirst) {
+    LocalSaveMgr::accountDat->finishedTeach.clear();
+    Pass(1);
+    ui->UICreate(DiruRori::UIModule::UIMap, true);
+    Step(Frames(1.5f));
+    UIMap* map = UIMap::Instance();
+    ASSERT_NE(map, nullptr);
+    ASSERT_FALSE(ui->switchAni->gameObject()->activeSelf());
+    EXPECT_EQ(Node(map, 3)->levelId, 4);
+    EXPECT_EQ(TextOf(map->Text_task1Count), "0/" + std::to_string(map->_task1TotalCount));
+    EXPECT_TRUE(Shown(Node(map, 0)->detail));
+    EXPECT_TRUE(Shown(Node(map, 1)->currentPoint));
+    EXPECT_EQ(Node(map, 2)->num->text(), "3");
+    ASSERT_NE(UI_Teach::Instance(), nullptr);
+    EXPECT_EQ(UI_Teach::Instance()->_teachSaveID, 102);
+    EXPECT_EQ(UI_Teach::Instance()->_buttonCache.Get(), Node(map, 0)->gameObject());
+}
+
 TEST_F(MapTest, LevelWindowShowsTitleTargetRewardsAndTheSpecialSection) {
     Row(3)->SpReward = "{}";
     Row(3)->LevelReward = R"([{"id":1001,"count":55},{"id":1002,"count":2}])";
@@ -231,8 +250,8 @@ TEST_F(MapTest, FightChecksHitPointsThenTicketsThenStarts) {
     LocalSaveMgr::storeJump = [&](int target, int) { jumped = target; };
     LocalSaveMgr::RemoveGoods(1002, LocalSaveMgr::GetGoodsCount(1002) - 4);
     map->BtFightCallback();
-    EXPECT_EQ(LocalSaveMgr::GetHeroHp(-1), 4);
-    EXPECT_NE(jumped, -1);  // tickets short: the store opens
+    EXPECT_NE(jumped, -1);  // the top-up counts for the check; tickets short: the store opens
+    EXPECT_EQ(LocalSaveMgr::GetHeroHp(-1), 0);  // nothing given for a level that does not start
     EXPECT_EQ(BaseConfigs::GetInstance().curGameLevel, 0);
 
     LocalSaveMgr::AddGoods(1002, tickets);
@@ -240,6 +259,7 @@ TEST_F(MapTest, FightChecksHitPointsThenTicketsThenStarts) {
     map->BtFightCallback();
     EXPECT_EQ(BaseConfigs::GetInstance().curGameLevel, 3);
     EXPECT_EQ(BaseConfigs::GetInstance().gameType, BaseConfigs::GameType::LevelMode);
+    EXPECT_EQ(LocalSaveMgr::GetHeroHp(-1), 4);
     EXPECT_EQ(LocalSaveMgr::GetGoodsCount(1002), held);  // the run charges the fee, not the button
 }
 

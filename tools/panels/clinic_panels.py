@@ -8,6 +8,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from panel_kit import finish, component, image, label, node, rect, text, write
+from equip_panels import equipment_bar
 from store_panels import close_button, counter, hit_points
 
 GOLD = "#FFD166"
@@ -111,7 +112,7 @@ def clinic():
         if child["name"] == "coin":
             child["transform"].update(anchorMin=[0.5, 1], anchorMax=[0.5, 1])
     return node("UI_Treatment", rect(stretch=True), image("store_bg", sliced=True, raycast=True),
-                component("UITreatment"), children=[scroll_view(), header, close_button()])
+                component("UITreatment"), children=[scroll_view(), header, equipment_bar(), close_button()])
 
 
 if __name__ == "__main__":

@@ -8,14 +8,17 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from panel_kit import finish, component, goods_widget, image, label, node, rect, write
+from equip_panels import equipment_bar
 from store_panels import hit_points
 
 TOP = (0.5, 1)
 BOTTOM = (0.5, 0)
 CHAPTERS = 5
 # Where the ten nodes of a page stand: a path winding up from the bottom of the page.
-NODE_POS = [(-300, -600), (0, -660), (300, -560), (250, -370), (-60, -330),
-            (-340, -200), (-200, -20), (120, -40), (340, 120), (20, 200)]
+# The path is pressed into the band between the top bar and the buttons above the equipment bar.
+NODE_POS = [(x, round(0.85 * y + 180)) for x, y in [
+    (-300, -600), (0, -660), (300, -560), (250, -370), (-60, -330),
+    (-340, -200), (-200, -20), (120, -40), (340, 120), (20, 200)]]
 REWARD_X = [-400, -200, 0, 200, 400]
 
 
@@ -141,7 +144,7 @@ def ui_map():
     coin = goods_widget("vornCoin", 120, pos=(80, -100), anchor=TOP, bind="E")
     hp = hit_points()
     hp["transform"] = rect((440, 60), (-250, -100), anchor=TOP)
-    points = node("toggles", rect((300, 40), (0, 205), anchor=BOTTOM), component("ToggleGroup"), children=[
+    points = node("toggles", rect((300, 40), (0, 445), anchor=BOTTOM), component("ToggleGroup"), children=[
         node(f"point{i + 1}", rect((36, 36), ((i - 2) * 60, 0)), image("radio_bg"),
              component("Toggle", isOn=False, graphic=f"toggles/point{i + 1}/on", group="toggles"),
              children=[node("on", rect((24, 24)), image("radio_dot"))]) for i in range(CHAPTERS)], bind="Array")
@@ -166,11 +169,12 @@ def ui_map():
         button("switchLeft", "map_icon_6", (-470, 0), (120, 120)),
         mirrored(button("switchRight", "map_icon_6", (470, 0), (120, 120))),
         points,
-        button("home", "menu_home", (-420, 110), (150, 150), [red_point("homeRedPoint")], anchor=BOTTOM),
-        button("hero", "hub_clinic", (-240, 110), (150, 150), [red_point("clinicRedPoint")], anchor=BOTTOM),
-        button("start", "button_orange", (120, 110), (400, 140),
+        button("home", "menu_home", (-420, 345), (140, 140), [red_point("homeRedPoint")], anchor=BOTTOM),
+        button("hero", "hub_clinic", (-250, 345), (140, 140), [red_point("clinicRedPoint")], anchor=BOTTOM),
+        button("start", "button_orange", (110, 345), (400, 130),
                [label("startText", "Quick start", rect((360, 110)), 52, ring="#7A3A00")], anchor=BOTTOM),
-        button("set", "menu_set", (440, 110), (130, 130), anchor=BOTTOM),
+        button("set", "menu_set", (440, 345), (120, 120), anchor=BOTTOM),
+        equipment_bar(),
         ban, level_window(), boss_window(),
     ])
 
