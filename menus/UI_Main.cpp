@@ -161,7 +161,9 @@ void UI_Main::TeachCheck() {
                                   TeachInfo(rocket04.gObject.Get(), true)});
             UI_Teach::nextTeachTag = 1032;
         } else if (UI_Teach::nextTeachTag == 1033) {
-            EnableTeachOnce(103, {TeachInfo(start.gObject.Get(), true)});
+            // The workshop's own part of this tutorial may still be closing when the hub is
+            // refreshed behind it: the tag, which moves on at once, keeps this part from repeating.
+            UI_Teach::EnableTeach(103, {TeachInfo(start.gObject.Get(), true)});
             UI_Teach::nextTeachTag = 1034;
         }
     }

@@ -85,17 +85,17 @@ struct ICancelHandler : virtual IEventSystemHandler { virtual void OnCancel(Base
 
 class ExecuteEvents {
 public:
-    // Calls fn on every enabled handler of type H on `go`; true when there was one.
+    // Calls fn on every enabled handler of type H on `go`; true when there was one. The handlers
+    // are those enabled when the event arrives: one that hides the object (or adds a component)
+    // does not keep the event from the object's other handlers.
     template <typename H, typename F>
     static bool Execute(GameObject* go, F fn) {
         if (!go || !go->activeInHierarchy()) return false;
-        bool any = false;
+        std::vector<H*> handlers;
         for (Component* c : go->components())
-            if (auto* h = dynamic_cast<H*>(c); h && c->isActiveAndEnabled()) {
-                fn(*h);
-                any = true;
-            }
-        return any;
+            if (auto* h = dynamic_cast<H*>(c); h && c->isActiveAndEnabled()) handlers.push_back(h);
+        for (H* h : handlers) fn(*h);
+        return !handlers.empty();
     }
     // The object itself or its nearest ancestor with an enabled handler of type H; null when none.
     template <typename H>

@@ -5,51 +5,19 @@
 #include <vector>
 
 #include "core/ConstData.h"
-#include "core/AdsMgr.h"
-#include "core/AudioMgr.h"
-#include "core/IronSourceMgr.h"
-#include "engine/services/LocalRewardedVideo.h"
 #include "menus/UI_BoxOpen.h"
 #include "menus/UI_GoodsPrompt.h"
 #include "menus/UIPart_goods.h"
-#include "menus/UI_Main.h"
-#include "menus/UIMap.h"
 #include "menus/UI_Store.h"
 #include "menus/UI_Store_Diamond.h"
-#include "tests/e2e/GameRun.h"
+#include "tests/e2e/GuestRun.h"
 
 namespace {
 
 // A new player opens the store from the hub, takes the free diamond pack by video, and buys a
 // wooden chest with diamonds; the chest's design and materials reach the server's copy of the save.
-class StoreBoxTest : public GameRunTest {
+class StoreBoxTest : public GuestRunTest {
 protected:
-    // Title, guest login, the comic skipped and the hub's first tutorial skipped.
-    void NewGuestToHub() {
-        ASSERT_NO_FATAL_FAILURE(NewGuestPastTheComic());
-        // The hub tutorial's last step opens the chapter map (its own tutorial taken as seen), and
-        // back to the hub as a player with the workshop would go.
-        LocalSaveMgr::TeachFinish(102);
-        Tap(Panel<UI_Main>("UI_Main")->start.gObject.Get());
-        ASSERT_TRUE(RunUntil([] { return Open("UI_Map") && !Open("UI_Main") && !Switching() && UI_Teach::Instance() == nullptr; }));
-        Panel<UIMap>("UI_Map")->BtHomeCallback();
-        ASSERT_TRUE(RunUntil([] { return Open("UI_Main") && !Open("UI_Map") && !Switching(); }));
-        Run(1.0f);
-    }
-    // The rewarded video and sound, as the game's services object holds them; a video of one second.
-    static void StartServices() {
-        auto video = std::make_unique<LocalRewardedVideo>();
-        video->length = 1.0f;
-        RewardedVideo::Install(std::move(video));
-        GameObject* services = GameObject::Create("Services");
-        services->AddComponent<AudioMgr>();
-        services->AddComponent<AdsMgr>();
-        services->AddComponent<IronSourceMgr>();
-    }
-    void TearDown() override {
-        GameRunTest::TearDown();
-        RewardedVideo::Install(std::make_unique<LocalRewardedVideo>());
-    }
     static bool ShownPopup() { return UI_GoodsPrompt::Instance() && UI_GoodsPrompt::Instance()->gameObject()->activeSelf(); }
 };
 

@@ -90,6 +90,17 @@ TEST_F(EventSystemTest, ATapClicksTheNearestHandlerAndADragDoesNot) {
     EXPECT_EQ(log.back(), "Button:end");
 }
 
+// A button that hides its object on the click: the object's other handlers hear the same click.
+TEST_F(EventSystemTest, AClickReachesEveryHandlerOfTheObjectEvenOneItsButtonHid) {
+    GameObject* go = Solid("Button", nullptr, {0, 0}, {300, 120})->gameObject();
+    auto* button = go->AddComponent<Button>();
+    button->onClick.AddListener([go] { go->SetActive(false); });
+    Record(go);
+    Tap(ScreenOf({0, 0}));
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_EQ(log.back(), "Button:click");
+}
+
 TEST_F(EventSystemTest, DraggingFromAButtonInsideAScrollViewScrollsWithoutClicking) {
     GameObject* view = Solid("View", nullptr, {0, 0}, {400, 400})->gameObject();
     auto* scroll = view->AddComponent<ScrollRect>();

@@ -145,6 +145,24 @@ TEST_F(HubTest, TutorialsStartOnceByFeatureAndTag) {
     }
 }
 
+// The workshop closes while its own part of the equipment tutorial (the same id) is still ending:
+// the hub's part, pointing at the start, waits for it and then plays.
+TEST_F(HubTest, TheHubsPartOfTheEquipmentTutorialFollowsTheWorkshopsStillOpenOverlay) {
+    LocalSaveMgr::accountDat->finishedTeach = {UI_Teach::kHubTeachId};
+    Features({4});
+    UI_Teach::EnableTeach(103, {TeachInfo(0, 1, "the workshop's last line")});
+    Step();
+    ASSERT_NE(UI_Teach::Instance(), nullptr);
+    UI_Teach::nextTeachTag = 1033;
+    UI_Main* hub = OpenHub();
+    EXPECT_EQ(UI_Teach::nextTeachTag, 1034);
+    UI_Teach::Instance()->CustomDestroy();
+    Step(Frames(0.5f));
+    ASSERT_NE(UI_Teach::Instance(), nullptr);
+    ASSERT_EQ(UI_Teach::Instance()->teachs.size(), 1u);
+    EXPECT_EQ(UI_Teach::Instance()->teachs[0].button.Get(), hub->start.gObject.Get());
+}
+
 TEST_F(HubTest, TheFirstHubOfARunPlaysTheLandingFilmBeforeAnyTutorial) {
     LocalSaveMgr::accountDat->finishedTeach.clear();
     DiruRori::Global::Instance()->playRocketAnimation = true;

@@ -87,8 +87,10 @@ def tab(index, kind, x):
                 children=kids, bind="E") | {"bindName": f"tgEquip{index}" if kind != "bag" else "tgBag"}
 
 
+# The item icon and the analyse and make buttons stay clear of the screen's middle band, where the
+# tutorial's dialogue box stands while it points at them.
 def equip_group():
-    scroll = node("Scroll View", rect((1040, 240), (0, -610), anchor=TOP),
+    scroll = node("Scroll View", rect((1040, 240), (0, -1500), anchor=TOP),
                   component("ScrollRect", content="equipGroup/Scroll View/Viewport/Content",
                             viewport="equipGroup/Scroll View/Viewport", horizontal=True, vertical=False,
                             movementType="Elastic"),
@@ -99,31 +101,31 @@ def equip_group():
     costs = [goods_entry(f"cost{i + 1}", (206, 95), 0.55, 40, (40, 0)) for i in range(COST_ENTRIES)]
     return node("equipGroup", rect(stretch=True), children=[
         scroll,
-        node("infoBg", rect((1000, 890), (0, -1195), anchor=TOP), image("equip_plate", sliced=True)),
-        node("Image_paper", rect((440, 400), (0, -930), anchor=TOP), image("equip_paper"), bind="E")
+        node("infoBg", rect((1000, 880), (0, -920), anchor=TOP), image("equip_plate", sliced=True)),
+        node("Image_paper", rect((440, 400), (0, -650), anchor=TOP), image("equip_paper"), bind="E")
         | {"bindName": "paperBg"},
-        node("equipIcon", {**rect((128, 128), (0, -930), anchor=TOP), "scale": [2.2, 2.2, 1]}, image("equip_2044"),
+        node("equipIcon", {**rect((128, 128), (0, -650), anchor=TOP), "scale": [2.2, 2.2, 1]}, image("equip_2044"),
              component("GraySprite", enabled=False), bind="E"),
-        frames("equipAni_get", "equip_ani_get", 6, True) | {"transform": rect((480, 480), (0, -930), anchor=TOP)},
-        frames("equipAni_analyse", "equip_ani_analyse", 8, False) | {"transform": rect((440, 400), (0, -930), anchor=TOP)},
-        frames("equipAni_make", "equip_ani_make", 8, False) | {"transform": rect((480, 480), (0, -930), anchor=TOP)},
-        label("Text_equipName", "", rect((900, 80), (0, -1170), anchor=TOP), 60, GOLD, ring=BRASS_RING, bind="E")
+        frames("equipAni_get", "equip_ani_get", 6, True) | {"transform": rect((480, 480), (0, -650), anchor=TOP)},
+        frames("equipAni_analyse", "equip_ani_analyse", 8, False) | {"transform": rect((440, 400), (0, -650), anchor=TOP)},
+        frames("equipAni_make", "equip_ani_make", 8, False) | {"transform": rect((480, 480), (0, -650), anchor=TOP)},
+        label("Text_equipName", "", rect((900, 80), (0, -890), anchor=TOP), 60, GOLD, ring=BRASS_RING, bind="E")
         | {"bindName": "equipName"},
-        node("Text_equipIntro", rect((900, 110), (0, -1260), anchor=TOP), text("", 36, "#E1E7F0"), bind="E")
+        node("Text_equipIntro", rect((900, 110), (0, -980), anchor=TOP), text("", 36, "#E1E7F0"), bind="E")
         | {"bindName": "equipIntro"},
-        label("Text_tip", "", rect((900, 70), (0, -1340), anchor=TOP), 42, "#06D6A0", bind="E") | {"bindName": "textTip"},
-        node("costBg", rect((206, 95), (0, -1410), anchor=TOP), image("equip_cost_bg", sliced=True), bind="E",
+        label("Text_tip", "", rect((900, 70), (0, -1060), anchor=TOP), 42, "#06D6A0", bind="E") | {"bindName": "textTip"},
+        node("costBg", rect((206, 95), (0, -1140), anchor=TOP), image("equip_cost_bg", sliced=True), bind="E",
              active=False),
-        node("cost", rect((900, 95), (0, -1410), anchor=TOP),
+        node("cost", rect((900, 95), (0, -1140), anchor=TOP),
              component("HorizontalLayoutGroup", spacing=0, childAlignment="MiddleCenter", childControlWidth=False,
                        childControlHeight=False, childForceExpandWidth=False, childForceExpandHeight=False),
              children=costs, bind="Array"),
-        button("ButtonUnlock", "Analyse", "button", (0, -1535), "btUnlock", "#1A9488") | {
-            "transform": rect((440, 130), (0, -1535), anchor=TOP)},
-        button("ButtonMake", "Make", "button_orange", (0, -1535), "btMake", "#D9770B") | {
-            "transform": rect((440, 130), (0, -1535), anchor=TOP)},
-        button("ButtonRepair", "Repair", "button", (0, -1535), "btRepair", "#1A9488") | {
-            "transform": rect((440, 130), (0, -1535), anchor=TOP)},
+        button("ButtonUnlock", "Analyse", "button", (0, -1265), "btUnlock", "#1A9488") | {
+            "transform": rect((440, 130), (0, -1265), anchor=TOP)},
+        button("ButtonMake", "Make", "button_orange", (0, -1265), "btMake", "#D9770B") | {
+            "transform": rect((440, 130), (0, -1265), anchor=TOP)},
+        button("ButtonRepair", "Repair", "button", (0, -1265), "btRepair", "#1A9488") | {
+            "transform": rect((440, 130), (0, -1265), anchor=TOP)},
     ], bind="E")
 
 
