@@ -5,6 +5,7 @@
 #include <random>
 
 #include "board/BoardContent.h"
+#include "board/GameScene.h"
 #include "board/LevelLauncher.h"
 #include "core/AudioMgr.h"
 #include "level/LevelComponents.h"
@@ -66,6 +67,13 @@ void ConnectBoardServices() {
         if (!LocalSaveMgr::accountDat) return;
         LocalSaveMgr::RemoveGameTicket(ConstData::gameTicketExpend_level);
         LocalSaveMgr::Save();
+    };
+    // The board scene and its tables, and the hero the account plays, for every run however it
+    // starts (the chapter map, the match, --level).
+    GameScene::Register();
+    board.prepareRun = [] {
+        if (BoardContent::Get().levels.empty()) BoardContent::UseCoreTables();
+        if (LocalSaveMgr::accountDat) BoardContent::Get().useHeroId = LocalSaveMgr::accountDat->useHeroId;
     };
     board.levelEnd = [](const BoardContent::LevelResult& result) {
         if (!LocalSaveMgr::accountDat) return;

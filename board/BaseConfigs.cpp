@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "board/BaseMapItem.h"
+#include "board/BoardContent.h"
 #include "engine/object/SceneManager.h"
 #include "objects/Obs_box.h"
 
@@ -13,6 +14,7 @@ bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 // --- run ----------------------------------------------------------------------------------------
 
 void BaseConfigs::InitGame(int _level, bool _isOpenScene, GameType _gameType) {
+    if (const auto& prepare = BoardContent::Get().prepareRun) prepare();
     ResetRun(_level, _gameType);
     LoadLevelRow();
     if (_isOpenScene) SceneManager::LoadScene("GameScene");

@@ -106,12 +106,13 @@ void BoardAutoPlayer::Update() {
     auto& cfg = BaseConfigs::GetInstance();
     GameUICtrl* ui = cfg.gameUICtrl.Get();
     BaseRole* hero = cfg.baseRole.Get();
-    if (ReadTutorial()) return;
+    const bool match = cfg.gameType == BaseConfigs::GameType::PVP_PWS_1V1;
+    if (!match && ReadTutorial()) return;  // a match has no tutorial of its own
     // A hint card in the way is read and tapped away as soon as it can be.
     if (LevelStart_jxTipsCtrl* card = ui ? ui->ima_levelStart_jxTips.Get() : nullptr; card && card->isCanClose)
         card->ClickThis();
     if (!ui || !hero || cfg.isPause() || !cfg.isCanCtrlRole || cfg.isGameEnd || hero->isAtking) return;
-    if (cfg.isPVP_opponentRound) return;  // in a match only the own hero is played
+    if (match && cfg.isPVP_opponentRound) return;  // in a match only the own hero is played
     if (!cfg.list_curSelect.empty()) cfg.NoSelectGameTargetChange(nullptr, true);
     for (const Cell& cell : ChoosePath())
         ui->ChooseAtWorld(ui->CellTouchPoint(cell[0], cell[1]), false);

@@ -30,6 +30,7 @@ void BoardContent::Clear(int _savedHp) {
     playSound = nullptr;
     chargeLevelFee = nullptr;
     levelEnd = nullptr;
+    prepareRun = nullptr;
 }
 
 const Level_ReadConfigs* BoardContent::LevelRow(int _level) const {

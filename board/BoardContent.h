@@ -72,6 +72,9 @@ public:
         std::map<int, int> rewards;
     };
     std::function<void(const LevelResult&)> levelEnd;
+    // Before each run or match: the application fills what the board reads of it (the tables on
+    // first use, the hero in use). Unset: the content stays as it is.
+    std::function<void()> prepareRun;
 
     const Level_ReadConfigs* LevelRow(int _level) const;
     const Grid* ObsLayer(int _level) const;
