@@ -1,6 +1,6 @@
 #pragma once
 
-// Goods ids, ticket rules, daily limits and statistics keys.
+// Goods ids, ticket rules, daily limits, statistics keys and the menus' music volume.
 struct ConstData {
     static constexpr int coinId = 1001;
     static constexpr int diamondId = 1015;
@@ -19,4 +19,6 @@ struct ConstData {
     static constexpr const char* pvp_1v1_fail = "pvp_1v1_fail";
     static constexpr const char* pvp_1v1_level = "pvp_1v1_level";
     static constexpr const char* pvp_1v1_star = "pvp_1v1_star";
+    // Every menu screen plays its music at this volume.
+    static constexpr float menuMusicVolume = 0.6f;
 };

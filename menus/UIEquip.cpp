@@ -25,7 +25,6 @@
 using Ostframework::ConfigLoadMgr;
 
 namespace {
-constexpr float kMusicVolume = 0.6f;
 constexpr float kTeachDelay = 0.8f;
 constexpr float kFrameSeconds = 0.08f;
 constexpr int kTabs = 5;
@@ -108,7 +107,7 @@ void UIEquip::Awake() {
 
 void UIEquip::Start() {
     PlaySound("open_door");
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("bgm_3", kMusicVolume);
+    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("bgm_3", ConstData::menuMusicVolume);
     if (Button* b = esc.eButton()) b->onClick.AddListener([this] { BtEscCallback(); });
     if (Button* b = btUnlock.eButton()) b->onClick.AddListener([this] { BtUnlockCallback(); });
     if (Button* b = btMake.eButton()) b->onClick.AddListener([this] { BtProductionCallback(); });
@@ -320,7 +319,7 @@ void UIEquip::BtRepairCallback() {
 void UIEquip::BtEscCallback() {
     DiruRori::UIMgr* ui = DiruRori::UIMgr::Instance();
     if (ui) ui->UIDestroy(path_prefab, false);
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("", kMusicVolume);
+    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("", ConstData::menuMusicVolume);
     PlaySound("shut_door");
     PlaySound("BTN2");
     LocalSaveMgr::Save();

@@ -16,7 +16,6 @@
 namespace {
 using Ostframework::ConfigLoadMgr;
 
-constexpr float kMusicVolume = 0.6f;
 constexpr int kStoreHeroTab = 4;
 
 void SetShown(E& handle, bool on) {
@@ -58,7 +57,7 @@ void UIHero::OnEnable() {
 
 void UIHero::Start() {
     Play("open_door");
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("bgm_3", kMusicVolume);
+    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("bgm_3", ConstData::menuMusicVolume);
     if (Button* b = esc.eButton()) b->onClick.AddListener([this] { BtEscCallback(); });
     if (Button* b = use.eButton()) b->onClick.AddListener([this] { BtUseCallback(); });
     if (Button* b = get.eButton()) b->onClick.AddListener([this] { BtGetCallback(); });
@@ -118,7 +117,7 @@ void UIHero::BtGetCallback() {
 }
 
 void UIHero::BtEscCallback() {
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("", kMusicVolume);
+    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("", ConstData::menuMusicVolume);
     Play("BTN2");
     Play("shut_door");
     DiruRori::UIMgr::Instance()->UIDestroy(path_prefab, true);

@@ -6,6 +6,7 @@
 #include "board/BaseConfigs.h"
 #include "board/LevelLauncher.h"
 #include "core/AudioMgr.h"
+#include "core/ConstData.h"
 #include "core/ConfigLoadMgr.h"
 #include "core/Global.h"
 #include "core/LocalSaveMgr.h"
@@ -47,7 +48,6 @@ constexpr int kMapTeach = 102;
 constexpr int kWorkshopTeach = 103;
 constexpr int kBossTeach = 105;
 constexpr int kWorkshopLastTag = 1034;
-constexpr float kMusicVolume = 0.6f;
 constexpr float kWindowRise = 200.0f;
 constexpr float kRewardSize = 90.0f;
 const std::string kPagePrefix = "UIPrefabs/UIPart_map";
@@ -115,7 +115,7 @@ void UIMap::Awake() {
 }
 
 void UIMap::Start() {
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("bgm_2", kMusicVolume);
+    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("bgm_2", ConstData::menuMusicVolume);
     TakeInstance();
     home.eButton()->onClick.AddListener([this] { BtHomeCallback(); });
     hero.eButton()->onClick.AddListener([this] { BtHeroCallback(); });
@@ -396,7 +396,7 @@ void UIMap::BtStartCallback() {
 }
 
 void UIMap::BtHomeCallback() {
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("bgm_1", kMusicVolume);
+    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("bgm_1", ConstData::menuMusicVolume);
     UIMgr::Instance()->UICreate(UIModule::UIMain, true, {path_prefab});
 }
 

@@ -14,7 +14,6 @@
 using Ostframework::ConfigLoadMgr;
 
 namespace {
-constexpr float kMusicVolume = 0.6f;
 
 void PlaySound(const char* p_name) {
     if (AudioMgr* audio = AudioMgr::Instance()) audio->Play(p_name);
@@ -47,7 +46,7 @@ void UITask::OnEnable() {
 
 void UITask::Start() {
     PlaySound("open_door");
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("bgm_3", kMusicVolume);
+    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("bgm_3", ConstData::menuMusicVolume);
     esc.eButton()->onClick.AddListener([this] { BtEscCallback(); });
     E* tabs[] = {&taskGroup1, &taskGroup2, &taskGroup3};
     for (int i = 0; i < 3; ++i) tabs[i]->eToggle()->onValueChanged.AddListener([this, i](bool) { ToggleTaskCallback(i + 1); });
@@ -60,7 +59,7 @@ void UITask::OnDestroy() {
 void UITask::BtEscCallback() {
     PlaySound("shut_door");
     PlaySound("BTN2");
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("", kMusicVolume);
+    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("", ConstData::menuMusicVolume);
     DiruRori::UIMgr::Instance()->UIDestroy(path_prefab, false);
 }
 

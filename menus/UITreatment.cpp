@@ -25,7 +25,6 @@ using Ostframework::ConfigLoadMgr;
 
 namespace {
 constexpr int kHpIcon = 1016;
-constexpr float kMusicVolume = 0.6f;
 constexpr float kCountDownTime = 1.0f;
 constexpr float kSectionWidth = 1080.0f;
 
@@ -58,7 +57,7 @@ E* UITreatment::RepairRow(int p_index) {
 
 void UITreatment::Start() {
     Play("open_door");
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("bgm_3", kMusicVolume);
+    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("bgm_3", ConstData::menuMusicVolume);
     if (Button* b = esc.eButton()) b->onClick.AddListener([this] { BtEscCallback(); });
     for (int i = 1; i <= static_cast<int>(kOffers.size()); ++i) {
         E& offer = *OfferButton(i);
@@ -161,7 +160,7 @@ void UITreatment::ClickRepairEquipmentCallback(int p_index) {
 }
 
 void UITreatment::BtEscCallback() {
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("", kMusicVolume);
+    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("", ConstData::menuMusicVolume);
     Play("BTN2");
     Play("shut_door");
     UIMgr* ui = UIMgr::Instance();

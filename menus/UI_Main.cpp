@@ -29,7 +29,6 @@ constexpr int kNightFrom = 18;  // first hour of the night sky
 constexpr int kTipWords[] = {10004, 10006, 10008, 10010, 10013};
 constexpr int kLockedWord = 10118;
 constexpr int kComingSoonWord = 10040;
-constexpr float kMusicVolume = 0.6f;
 
 void PlaySound(const char* p_name) {
     if (AudioMgr* audio = AudioMgr::Instance()) audio->Play(p_name);
@@ -87,7 +86,7 @@ void UI_Main::Start() {
     rocket05.eButton()->onClick.AddListener([this] { BtRocket05Callback(); });
     E* tips[] = {&tip_rocket1, &tip_rocket2, &tip_rocket3, &tip_rocket4, &tip_rocket5};
     for (int i = 0; i < 5; ++i) tips[i]->eButton()->onClick.AddListener([this, i] { BtTipCallback(i + 1); });
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("bgm_1", kMusicVolume);
+    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("bgm_1", ConstData::menuMusicVolume);
     if (VideoPlayer* film = video.eVideoPlayer()) film->targetImage = videoImage.eImage();
     SetShown(videoImage, false);
     SetShown(door, false);

@@ -28,7 +28,7 @@ namespace {
 int Between(int p_min, int p_max) { return Random::Range(p_min, p_max + 1); }
 
 void PlayMusic(const char* p_clip) {
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG(p_clip, Panel_PVPLoadingView::kMusicVolume);
+    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG(p_clip, ConstData::menuMusicVolume);
 }
 }  // namespace
 

@@ -25,7 +25,6 @@ public:
     static constexpr int kCardBg = 1032;
     static constexpr const char* kCardTemplate = "UIPrefabs/UIPartPlayerCard_xx";
     static constexpr const char* kFullDots = "... ...";
-    static constexpr float kMusicVolume = 0.6f;
 
     // The AI opponent's fixed looks.
     static constexpr int kAiPlayerId = -1;
