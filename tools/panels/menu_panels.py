@@ -487,8 +487,10 @@ def main():
     written = [write(t) for t in (logo(), notice(), login(), cartoon(), hub(), settings(), name_set(), debug_panel(),
                                   fix_anchors(tasks()), task_cell("UI_Part_task_short", False),
                                   task_cell("UI_Part_task_long", True))]
-    print("menu_panels: %d templates" % len(written))
+    if not panel_kit.CHECK:
+        print("menu_panels: %d templates" % len(written))
+    return panel_kit.finish()
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
