@@ -379,6 +379,7 @@ void GameUICtrl::ShowLevel_1_TeachBlack(const TeachPath& _trachHW) {
         hand->gameObject()->SetActive(true);
         hand->InitState(_trachHW);
     }
+    Show_tBlackBg(false);
     for (int h = 0; h < static_cast<int>(cfg.mapArray.size()); ++h)
         for (int w = 0; w < static_cast<int>(cfg.mapArray[h].size()); ++w) {
             // The hero stays lit: the hand starts from it.
@@ -397,6 +398,7 @@ void GameUICtrl::AllHideLevel_1_TeachBlack() {
         hand->StopMove();
         hand->gameObject()->SetActive(false);
     }
+    Hide_tBlackBg(false);
     for (int h = 0; h < static_cast<int>(cfg.mapArray.size()); ++h)
         for (int w = 0; w < static_cast<int>(cfg.mapArray[h].size()); ++w) {
             GameObject* obj = cfg.MapObjectAt(h, w);

@@ -111,6 +111,16 @@ protected:
         BaseMapItem* cell = obj ? obj->GetComponent<BaseMapItem>() : nullptr;
         return cell && cell->level_1_gamescene_black && cell->level_1_gamescene_black->activeSelf();
     }
+    // The four dark pieces around the board that frame the level-1 paths.
+    bool BoardFramedDark() const {
+        GameObject* layer = cfg.MapOthers.Get();
+        if (!layer) return false;
+        for (const char* name : {"_tBlackBg_l", "_tBlackBg_r", "_tBlackBg_u", "_tBlackBg_d"}) {
+            Transform* piece = layer->transform()->Find(name);
+            if (!piece || !piece->gameObject()->activeSelf()) return false;
+        }
+        return true;
+    }
 };
 
 TEST_F(LevelTeachTest, LevelOneTeachesLinkingAttackingGemsAndTheDoorUpToTheResult) {
@@ -133,6 +143,8 @@ TEST_F(LevelTeachTest, LevelOneTeachesLinkingAttackingGemsAndTheDoorUpToTheResul
     ASSERT_TRUE(PlayerMayAct());
     EXPECT_TRUE(Dimmed(0 + 2, 6));
     EXPECT_FALSE(Dimmed(6, 3));
+    EXPECT_TRUE(BoardFramedDark());
+    EXPECT_TRUE(HeadlessBackend::Snapshot((shots / "level1_path_lit.png").string()));
 
     // Step 1: four cells and attack: -1 explains again and nothing is attacked.
     const auto path1 = Ui()->level_1_teachHW_1;
@@ -147,6 +159,7 @@ TEST_F(LevelTeachTest, LevelOneTeachesLinkingAttackingGemsAndTheDoorUpToTheResul
     ASSERT_EQ(cfg.list_curSelect.size(), 5u);
     ASSERT_NE(Overlay(), nullptr);  // the attack hint lifts the attack button
     EXPECT_FALSE(Dimmed(0 + 2, 6));
+    EXPECT_FALSE(BoardFramedDark());
     PressLiftedAttack();
     EXPECT_TRUE(cfg.baseRole->isAtking);
 
