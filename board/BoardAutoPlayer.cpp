@@ -113,9 +113,21 @@ void BoardAutoPlayer::Update() {
         card->ClickThis();
     if (!ui || !hero || cfg.isPause() || !cfg.isCanCtrlRole || cfg.isGameEnd || hero->isAtking) return;
     if (match && cfg.isPVP_opponentRound) return;  // in a match only the own hero is played
-    if (!cfg.list_curSelect.empty()) cfg.NoSelectGameTargetChange(nullptr, true);
-    for (const Cell& cell : ChoosePath())
-        ui->ChooseAtWorld(ui->CellTouchPoint(cell[0], cell[1]), false);
+    // A chain left half linked (a tutorial took control away in the middle of it) is carried on
+    // when it is the start of the chain chosen now; any other is let go first.
+    const std::vector<Cell> path = ChoosePath();
+    size_t linked = 0;
+    while (linked < cfg.list_curSelect.size() && linked < path.size() &&
+           cfg.list_curSelect[linked].Get() == cfg.MapObjectAt(path[linked][0], path[linked][1]))
+        ++linked;
+    if (linked < cfg.list_curSelect.size()) {
+        cfg.NoSelectGameTargetChange(nullptr, true);
+        linked = 0;
+    }
+    // One cell after the other, as a finger would, stopping where a tutorial takes control away.
+    for (size_t i = linked; i < path.size() && cfg.isCanCtrlRole; ++i)
+        ui->ChooseAtWorld(ui->CellTouchPoint(path[i][0], path[i][1]), false);
+    if (!cfg.isCanCtrlRole) return;
     ++turnsPlayed;
     const bool skip = cfg.list_curSelect.empty();
     ui->Btn_yesStepClick();

@@ -23,8 +23,9 @@ namespace {
 
 // A new player's road against herolink-server on loopback: from the hub to the chapter map, level 1
 // picked on its page as the map tutorial shows and played on the level screen to the result
-// screen, home to the hub, then the map again and level 2 started. The server's copy of the save
-// holds level 1, the tickets as they stand after its fee, and the coins won.
+// screen, home to the hub, then the map again and level 2 played to its result as well. The
+// server's copy of the save holds both levels, the tickets as they stand after the two fees, and
+// the coins won.
 class LevelRoadTest : public GameRunTest {
 protected:
     void TearDown() override {
@@ -132,7 +133,7 @@ protected:
     }
 };
 
-TEST_F(LevelRoadTest, ANewPlayerPlaysLevelOneFromTheMapGoesHomeAndStartsLevelTwo) {
+TEST_F(LevelRoadTest, ANewPlayerPlaysLevelOneFromTheMapGoesHomeAndPlaysLevelTwo) {
     ASSERT_TRUE(StartServer());
     StartGame();
     ASSERT_NO_FATAL_FAILURE(NewGuestPastTheComic());
@@ -156,19 +157,26 @@ TEST_F(LevelRoadTest, ANewPlayerPlaysLevelOneFromTheMapGoesHomeAndStartsLevelTwo
     EXPECT_TRUE(Map()->currentChapterMap->mapTags[1]->currentPoint->activeSelf());  // the next level to play
     ASSERT_NO_FATAL_FAILURE(PickLevel(1, false));
     EXPECT_EQ(BaseConfigs::GetInstance().curGameLevel, 2);
+    const int ticketsAtLevelTwo = ticketsAtFight;
+    ASSERT_TRUE(PlayToTheResult()) << "level 2, turns " << FindObjectOfType<BoardAutoPlayer>()->turnsPlayed;
+    EXPECT_TRUE(feePaid);
+    EXPECT_TRUE(BaseConfigs::GetInstance().isGameSuccess);
+    EXPECT_EQ(BaseConfigs::GetInstance().gameUICtrl->curGameTeachID, 7);  // its first link and first angry enemy taught
+    ASSERT_NO_FATAL_FAILURE(ResultToHub());
 
-    ASSERT_TRUE(RunUntil([] { return BaseConfigs::GetInstance().baseRole.Get() != nullptr; }));  // the hero on its board
-
-    // The server's copy follows the device's (whose tickets grow back with the clock).
+    // The server's copy follows the device's: both levels passed, the two fees taken from the
+    // tickets (which grow back only with the clock), the coins won kept.
     const int coinsNow = LocalSaveMgr::GetGoodsCount(ConstData::coinId);
+    const int ticketsNow = LocalSaveMgr::GetGoodsCount(ConstData::gameTicketId);
     EXPECT_GE(coinsNow, coins + coinsWon);
+    EXPECT_LE(ticketsNow, ticketsAtLevelTwo - ConstData::gameTicketExpend_level);
     ASSERT_TRUE(RunUntil([&] {
         std::string error;
         auto save = AccountSave::FromCompressDat(ServerSave(account), error);
         const int* left = save ? save->goodsCount.Get(ConstData::gameTicketId) : nullptr;
         const int* held = save ? save->goodsCount.Get(ConstData::coinId) : nullptr;
-        return save && save->levelDats.contains(1) && left &&
-               *left == LocalSaveMgr::GetGoodsCount(ConstData::gameTicketId) && held && *held == coinsNow;
+        return save && save->levelDats.contains(1) && save->levelDats.contains(2) && left && *left == ticketsNow &&
+               held && *held == coinsNow;
     })) << "the server's save lags behind";
 }
 

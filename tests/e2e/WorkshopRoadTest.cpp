@@ -3,7 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "board/BaseConfigs.h"
 #include "core/ConstData.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "level/GameUICtrl.h"
+#include "level/LevelStart_jxTipsCtrl.h"
 #include "tests/e2e/GuestRun.h"
 
 namespace {
@@ -12,7 +17,8 @@ constexpr int kShield = 2044;  // the design the win of level 3 brings
 
 // After the win of level 3 a player follows the equipment tutorial from the hub into the workshop,
 // analyses and makes the design won, puts it on the bar and goes back by the hub to the chapter
-// map; the server's copy of the save holds the item and the bar.
+// map; the server's copy of the save holds the item and the bar, and the next level started from
+// the map shows the item on its skill button.
 class WorkshopRoadTest : public GuestRunTest {
 protected:
     // Plays the open tutorials as a player: reads each line, taps the object a step lifts, until
@@ -76,6 +82,30 @@ TEST_F(WorkshopRoadTest, ADesignWonIsMadeInTheWorkshopAndPutOnTheBarByTheTutoria
         return save && save->equipmentUseList[0] == kShield && save->equipmentLibrary.contains(kShield) &&
                save->equipmentLibrary.Get(kShield)->complete;
     }));
+
+    // The map's start goes on with level 4, whose first skill button wears the shield with its
+    // durability, and whose tutorial points at that button.
+    ASSERT_NO_FATAL_FAILURE(Tap(Panel<UIMap>("UI_Map")->start.gObject.Get()));
+    ASSERT_TRUE(RunUntil([] { return BaseConfigs::GetInstance().gameUICtrl.Get() != nullptr; })) << OpenPanels();
+    EXPECT_EQ(BaseConfigs::GetInstance().curGameLevel, 4);
+    GameObject* skill = BaseConfigs::GetInstance().gameUICtrl->btn_skill_0.gObject.Get();
+    ASSERT_NE(skill, nullptr);
+    // The level's hint card is read and tapped away.
+    GameUICtrl* level = BaseConfigs::GetInstance().gameUICtrl.Get();
+    ASSERT_TRUE(RunUntil([level] {
+        LevelStart_jxTipsCtrl* card = level->ima_levelStart_jxTips.Get();
+        return card && card->isCanClose;
+    }));
+    Run(0.5f);
+    ASSERT_NO_FATAL_FAILURE(Tap(level->ima_levelStart_jxTips->gameObject()));
+    ASSERT_TRUE(RunUntil([skill] { return UI_Teach::Instance() && UI_Teach::Instance()->LiftedObject() == skill; }));
+    GameObject* icon = skill->transform()->GetChild(2)->gameObject();
+    EXPECT_TRUE(icon->activeSelf());
+    const auto& sprite = icon->GetComponent<Image>()->sprite();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->name, "equip_2044");
+    EXPECT_FALSE(skill->transform()->GetChild(0)->gameObject()->activeSelf());  // the empty slot's look
+    EXPECT_EQ(skill->transform()->GetChild(3)->gameObject()->GetComponent<Text>()->text(), "x8");
 }
 
 }  // namespace
