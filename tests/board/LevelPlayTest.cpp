@@ -3,6 +3,10 @@
 #include <filesystem>
 
 #include "board/BaseMapItem.h"
+#include "board/PathArrowCtrl.h"
+#include "board/PathArrowItem.h"
+#include "engine/render2d/Camera.h"
+#include "tests/engine/FramePixels.h"
 
 class LevelPlayTest : public LevelTest {};
 
@@ -83,17 +87,32 @@ TEST_F(LevelPlayTest, HeroWithoutHitPointsLosesAtTheNextTurnStart) {
     EXPECT_EQ(content.HeroHp(), 0);
 }
 
+// The snapshot shows the linked path: the board changes under each of the path's arrows, and the
+// bubble shows the count on its orange face.
 TEST_F(LevelPlayTest, SnapshotOfALinkedPathMidLevel) {
     MakeLevel(30, {0, 0, 1, 0, 0, 0});
     StartLevel();
     ASSERT_TRUE(RunUntil([&] { return PlayerMayAct(); }, 10));
+    const FramePixels unlinked;
     auto path = ChoosePath();
     for (size_t i = 0; i < path.size(); ++i) Touch(path[i][0], path[i][1], i == 0);
     Step(20);
     ASSERT_TRUE(BubbleShown());
     const std::string file = ::testing::TempDir() + "board_mid_level.png";
     ASSERT_TRUE(HeadlessBackend::Snapshot(file));
-    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+
+    const FramePixels linked;
+    const std::vector<PathArrowItem*> arrows = cfg.pathArrowCtrl->ActiveArrows();
+    ASSERT_GE(arrows.size(), 3 * (path.size() - 1));
+    for (const PathArrowItem* arrow : arrows) {
+        const Vector3 at = Camera::main()->WorldToScreenPoint(arrow->transform()->position());
+        const Rect around(at.x - 6, at.y - 6, 12, 12);
+        EXPECT_GT(linked.Differences(unlinked, around), 30) << "no arrow drawn at " << at.x << ", " << at.y;
+    }
+    const Rect bubble = FramePixels::ScreenRect(Ui()->obj_selectEnemy.eRectTransform());
+    const int area = static_cast<int>(bubble.width * bubble.height);
+    EXPECT_GT(linked.Count(bubble, [](const Rgb& c) { return c.Orange(); }), area / 3) << "the bubble's face";
+    EXPECT_GT(linked.Count(bubble, [](const Rgb& c) { return c.Light(); }), 50) << "its count";
 }
 
 // A mouse drag as the window delivers it: pressed on the hero, then motion events of a few pixels

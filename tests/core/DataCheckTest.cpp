@@ -25,8 +25,8 @@ protected:
 
     void SetUp() override {
         CoreTest::SetUp();
-        if (!std::filesystem::exists(std::string(GAME_RESOURCES_DIR) + "/Config/Cof_Level.xml"))
-            GTEST_SKIP() << "the game's tables are not in resources/Config yet";
+        ASSERT_TRUE(std::filesystem::exists(std::string(GAME_RESOURCES_DIR) + "/Config/Cof_Level.xml"))
+            << "the game's tables are missing from " << GAME_RESOURCES_DIR << "/Config";
         UseContent(GAME_RESOURCES_DIR);
         Atlas::Reset();
         ReadConfigs::GetInstance().Init();
@@ -130,11 +130,13 @@ TEST_F(DataCheckTest, EveryIdARecordNamesExists) {
                 Problem(Str("Cof_EliteMonster ", id, ": drop ", drop, " is neither goods nor a prop"));
     EXPECT_TRUE(problems.empty()) << Report(problems);
 
+    ASSERT_FALSE(sprites.empty()) << "the tables name no sprite";
     std::vector<std::string> missing;
     for (const auto& [name, where] : sprites)
         if (!Atlas::Has(name)) missing.push_back(where + ": sprite \"" + name + "\" is not in the atlas");
     if (missing.size() == sprites.size())
-        GTEST_SKIP() << "the atlas holds none of the tables' sprites yet (" << sprites.size() << " names)";
+        FAIL() << "the atlas holds none of the " << sprites.size() << " sprites the tables name (first: "
+               << missing.front() << ")";
     EXPECT_TRUE(missing.empty()) << Report(missing);
 }
 

@@ -75,10 +75,21 @@ TEST_F(HyperlinkTest, AWrappedLinkHasABoxOnEachLine) {
     EXPECT_EQ(opened, std::vector<std::string>{"https://herolink.example/rules"});
 }
 
+// Links of other schemes are still links (drawn in the link colour, with boxes to tap), but a tap
+// on one opens nothing; the web link beside them opens.
 TEST_F(HyperlinkTest, OnlyWebLinksAreOpened) {
-    Show("<a href=file:///etc/passwd>file</a> <a href=javascript:alert(1)>js</a>");
-    for (const auto& info : label->hrefInfos) Tap(ScreenOf(info.textValidAreas[0]));
+    Show("<a href=file:///etc/passwd>file</a> <a href=javascript:alert(1)>js</a> <a href=https://x.example>web</a>");
+    ASSERT_EQ(label->hrefInfos.size(), 3u);
+    EXPECT_EQ(label->hrefInfos[0].linkUrl, "file:///etc/passwd");
+    EXPECT_EQ(label->hrefInfos[1].linkUrl, "javascript:alert(1)");
+    for (size_t i = 0; i < 2; ++i) {
+        ASSERT_FALSE(label->hrefInfos[i].textValidAreas.empty()) << label->hrefInfos[i].linkUrl;
+        Tap(ScreenOf(label->hrefInfos[i].textValidAreas[0]));
+    }
     EXPECT_TRUE(opened.empty());
+    ASSERT_FALSE(label->hrefInfos[2].textValidAreas.empty());
+    Tap(ScreenOf(label->hrefInfos[2].textValidAreas[0]));
+    EXPECT_EQ(opened, std::vector<std::string>{"https://x.example"});
     EXPECT_TRUE(UrlOpener::IsWebLink("HTTPS://herolink.example"));
     EXPECT_FALSE(UrlOpener::IsWebLink("intent://x"));
 }

@@ -6,6 +6,7 @@
 #include "core/ui/UI_Prompt.h"
 #include "core/ui/UI_Tips.h"
 #include "tests/core_ui/UiFixture.h"
+#include "tests/engine/FramePixels.h"
 
 namespace {
 using namespace DiruRori;
@@ -148,21 +149,67 @@ TEST_F(OverlayTest, AlertMessagesOfUpToFourteenUnitsAreCentred) {
     EXPECT_FALSE(UI_AlertWindow::Instance()->content.eText()->text().empty());
 }
 
+// Each overlay shows where it stands: its panel in its own colour over the backdrop, its text as
+// glyphs inside it, its buttons in their colours; the curtain covers all of it.
 TEST_F(OverlayTest, SnapshotsOfTheOverlays) {
     UI_Prompt::Create("Not enough coins to repair");
     Step(30);
     Snapshot("toast");
+    {
+        FramePixels frame;
+        const Rgb backdrop = frame.At({5, 5});
+        RectTransform* tip = UI_Prompt::Instance()->tip_RectTransform.Get();
+        const Rect panel = FramePixels::ScreenRect(tip->parent()->gameObject()->GetComponent<RectTransform>());
+        const Rect text = FramePixels::ScreenRect(tip);
+        const Rgb face = frame.At({panel.xMin() + 12, panel.center().y});
+        EXPECT_NE(face, backdrop) << "the toast's panel";
+        EXPECT_TRUE(face.Dark()) << face;
+        EXPECT_GT(frame.Count(text, [](const Rgb& c) { return c.Light(); }), 200) << "the toast's text";
+        EXPECT_EQ(frame.Count({0, 0, 540, panel.yMin() - 2}, [](const Rgb& c) { return c.Light(); }), 0);
+    }
     ui->UIDestroy();
     UI_Tips::Create("A chest of gold coins.\\nOpen it with a key from the board.", {0, 0, 0});
     Step(5);
     Snapshot("tooltip");
+    {
+        FramePixels frame;
+        const Rect box = FramePixels::ScreenRect(UI_Tips::Instance()->ani.eRectTransform());
+        const Rect text = FramePixels::ScreenRect(UI_Tips::Instance()->tips.eRectTransform());
+        EXPECT_TRUE(frame.At({box.xMin() + 6, box.center().y}).Light()) << frame.At({box.xMin() + 6, box.center().y});
+        EXPECT_TRUE(frame.At({box.xMin() - 6, box.center().y}).Dark()) << "outside the box";
+        EXPECT_GT(frame.Count(text, [](const Rgb& c) { return c.Dark(); }), 300) << "three lines of dark text";
+    }
     ui->UIDestroy();
     UI_AlertWindow::Create("Delete this account? Your heroes, items and progress will be lost.", "Keep",
                            "Delete", nullptr);
     Step(5);
     Snapshot("alert");
+    Vector2 messageAt;
+    {
+        FramePixels frame;
+        UI_AlertWindow* alert = UI_AlertWindow::Instance();
+        const Rect yes = FramePixels::ScreenRect(alert->yes.eRectTransform());
+        const Rect no = FramePixels::ScreenRect(alert->no.eRectTransform());
+        const Rect message = FramePixels::ScreenRect(alert->content.eRectTransform());
+        const Rgb yesFace = frame.At({yes.xMin() + 12, yes.center().y});
+        const Rgb noFace = frame.At({no.xMin() + 12, no.center().y});
+        EXPECT_TRUE(yesFace.Orange()) << "the yes button " << yesFace;
+        EXPECT_TRUE(noFace.Grey() && !noFace.Dark() && !noFace.Light()) << "the no button " << noFace;
+        EXPECT_TRUE(frame.Count(yes, [](const Rgb& c) { return c.Light(); }) > 100) << "its label";
+        EXPECT_GT(frame.Count(message, [](const Rgb& c) { return c.Dark(); }), 500) << "two lines of message";
+        messageAt = {message.xMax() - 4, message.yMax() - 4};
+        EXPECT_TRUE(frame.At(messageAt).Light()) << "the window's face " << frame.At(messageAt);
+    }
     ui->switchAni->Display([] {});
     Step(33);
     Snapshot("curtain");
+    {
+        FramePixels frame;
+        const float middle = frame.height() / 2.0f;
+        EXPECT_TRUE(frame.At({2, middle}).Orange()) << frame.At({2, middle});
+        EXPECT_TRUE(frame.At({frame.width() - 3.0f, middle}).Orange()) << "the band runs across";
+        EXPECT_TRUE(frame.At(messageAt).Dark()) << "the alert is covered " << frame.At(messageAt);
+        EXPECT_TRUE(frame.At({5, 5}).Dark());
+    }
 }
 }  // namespace
