@@ -152,13 +152,21 @@ void UIEquipDrag::Update() {
 int UIEquipDrag::CheckEndPos(const Vector3& p_mousePos) {
     Bar* bar = bottomMenu.Get();
     if (!bar || !LocalSaveMgr::accountDat) return -1;
+    // The slot nearest to the drop within reach (the lower one of two as near); slots stand
+    // closer together than the reach, so the first one within it may be the neighbour of the
+    // slot under the finger.
     const float unit = transform()->lossyScale().x;
     int hit = -1;
-    for (int i = 0; i < Bar::kSlots && hit < 0; ++i) {
+    float nearest = kSlotHitRadius * unit;
+    for (int i = 0; i < Bar::kSlots; ++i) {
         Image* slotIcon = bar->icons[i].Get();
         if (!slotIcon) continue;
         const Vector3 d = slotIcon->transform()->position() - p_mousePos;
-        if (std::sqrt(d.x * d.x + d.y * d.y) < kSlotHitRadius * unit) hit = i;
+        const float distance = std::sqrt(d.x * d.x + d.y * d.y);
+        if (distance < nearest) {
+            nearest = distance;
+            hit = i;
+        }
     }
     if (hit < 0) return -1;
     if (IsCloth(chooseEquipmentId)) return Bar::kPassiveSlot;

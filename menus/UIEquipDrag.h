@@ -17,7 +17,8 @@ class UIEquipDrag : public Component {
 public:
     // Canvas units per UI world unit (a tenth of the reference height).
     static constexpr float kCanvasUnitsPerWorldUnit = 192.0f;
-    // How close a drop must come to a slot's icon to hit it, in canvas units.
+    // How close a drop must come to a slot's icon to hit it, in canvas units (of the slots within
+    // reach the nearest is hit).
     static constexpr float kSlotHitRadius = 1.2f * kCanvasUnitsPerWorldUnit;
 
     // The workshop, its item icon and its bar: set in the panel template.

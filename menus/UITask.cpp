@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "menus/MenuCounters.h"
+#include "menus/UIPart_common_bottomMenu.h"
 #include "menus/UIPart_goods.h"
 #include "menus/UIPart_taskLong.h"
 #include "menus/UIPart_taskShort.h"
@@ -36,6 +37,7 @@ void UITask::Refresh() {
     if (!LocalSaveMgr::accountDat) return;
     MenuCounters::ShowHeroHp(heroHp);
     if (UIPart_goods* goods = coin.eGoods()) goods->Set(LocalSaveMgr::GetGoodsCount(ConstData::coinId));
+    if (UIPart_common_bottomMenu* bar = bottomMenu.eBottomMenu()) bar->Refresh();
 }
 
 void UITask::OnEnable() {

@@ -11,5 +11,5 @@ void UI_TaskBase::Awake() {
     taskGroup2 = E(PanelBinding::Child(this, "Toggles/taskGroup2"));
     taskGroup3 = E(PanelBinding::Child(this, "Toggles/taskGroup3"));
     taskList = E(PanelBinding::Child(this, "taskList"));
-    bottomMenu = E(PanelBinding::Child(this, "bottomMenu"));
+    bottomMenu = E(PanelBinding::Child(this, "UIPart_common_bottomMenu"));
 }

@@ -5,6 +5,7 @@
 #include "engine/render2d/Camera.h"
 #include "engine/render2d/Material.h"
 #include "engine/render2d/SpriteMask.h"
+#include "engine/render2d/Sprite.h"
 #include "engine/render2d/SpriteRenderer.h"
 #include "engine/render2d/Texture.h"
 #include "engine/ui/CanvasGroup.h"
@@ -96,6 +97,33 @@ TEST_F(SnapshotTest, GreyMaterialAndSpriteMasks) {
     EXPECT_EQ((heart >> 16) & 0xFF, (heart >> 8) & 0xFF);
     EXPECT_EQ(At(frame, {420, 480}), 0xFF0000FFu) << "inside the mask";
     EXPECT_EQ(At(frame, {420, 480 + 60}), 0x000000FFu) << "outside the 0.64-unit mask, though the sprite is there";
+}
+
+// A picture red on its left half and blue on its right, turned on the canvas: its halves land
+// where the turn takes them, quarter turns included.
+TEST_F(SnapshotTest, TurnedPicturesDrawTurned) {
+    auto tex = std::make_shared<Texture>(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) tex->SetPixel(x, y, x < 8 ? 0xFF0000FFu : 0x0000FFFFu);
+    auto picture = Sprite::Create(tex, Rect{0, 0, 16, 16});
+    struct Case {
+        float degrees;
+        Vector2 red;  // where the left half goes, from the centre
+    };
+    const Case cases[] = {{0, {-1, 0}}, {-90, {0, 1}}, {90, {0, -1}}, {180, {1, 0}}, {-270, {0, -1}}};
+    WorldCamera();
+    auto centre = [](size_t i) { return Vector2{0, -700 + 350 * static_cast<float>(i)}; };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        Image* img = Solid("Turned", nullptr, centre(i), {240, 240});
+        img->SetSprite(picture);
+        img->transform()->SetLocalEulerAngles({0, 0, cases[i].degrees});
+    }
+    Frame();
+    auto frame = HeadlessBackend::Capture();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(AtCanvas(frame, centre(i) + cases[i].red * 80), 0xFF0000FFu) << cases[i].degrees;
+        EXPECT_EQ(AtCanvas(frame, centre(i) - cases[i].red * 80), 0x0000FFFFu) << cases[i].degrees;
+    }
 }
 
 TEST_F(SnapshotTest, SnapshotWritesAPngOfTheFrame) {

@@ -34,13 +34,25 @@ protected:
         return FindObjectOfType<UIEquip>();
     }
     static UIPart_common_bottomMenu* Menu(UIEquip* w) { return w->bottomMenu.eBottomMenu(); }
-    // The world point over slot `slot`'s icon, or well above the bar.
-    static Vector3 DropPoint(UIEquip* w, int slot) {
-        if (slot == kFar) {
+    // A drop over a slot's icon, `dx` canvas units beside it, or well above the bar.
+    struct Drop {
+        constexpr Drop(int p_slot, float p_dx = 0) : slot(p_slot), dx(p_dx) {}
+        int slot;
+        float dx;
+    };
+    static Vector3 DropPoint(UIEquip* w, Drop drop) {
+        const float unit = w->transform()->lossyScale().x;
+        if (drop.slot == kFar) {
             Vector3 p = Menu(w)->icons[0]->transform()->position();
-            return {p.x, p.y + 700 * w->transform()->lossyScale().y, 0};
+            return {p.x, p.y + 700 * unit, 0};
         }
-        return Menu(w)->icons[slot]->transform()->position();
+        Vector3 p = Menu(w)->icons[drop.slot]->transform()->position();
+        return {p.x + drop.dx * unit, p.y, 0};
+    }
+    // The distance between two neighbouring slots, in canvas units.
+    static float SlotGap(UIEquip* w) {
+        return (Menu(w)->icons[1]->transform()->position().x - Menu(w)->icons[0]->transform()->position().x) /
+               w->transform()->lossyScale().x;
     }
     static Bar& Saved() { return LocalSaveMgr::accountDat->equipmentUseList; }
 };
@@ -48,11 +60,17 @@ protected:
 // The placement rules: where a drop lands (CheckEndPos), the free slot it may use (CheckHasNullPos)
 // and what the bar becomes (EndDrag). Slots 3 and 4 stay locked unless a case opens slot 3.
 TEST_F(EquipBarTest, DropsLandByThePlacementRules) {
+    UIEquip* w = Open();
+    ASSERT_NE(w, nullptr);
+    const float gap = SlotGap(w);
+    const float reach = UIEquipDrag::kSlotHitRadius;
+    ASSERT_LT(gap, reach);  // a drop on a slot is within reach of its neighbours too
     struct Case {
         const char* what;
         Bar before;
         bool slot3Open;
-        int item, start, drop;
+        int item, start;
+        Drop drop;
         int free, target;
         Bar after;
     };
@@ -72,9 +90,11 @@ TEST_F(EquipBarTest, DropsLandByThePlacementRules) {
         {"an installed item dropped on its own slot", {A, B, 0, 0, 0}, false, A, 0, 0, -1, 0, {A, B, 0, 0, 0}},
         {"an installed item dragged away is taken off", {A, B, 0, 0, 0}, false, A, 0, kFar, -1, -1, {0, B, 0, 0, 0}},
         {"a new item dropped away is not installed", {A, 0, 0, 0, 0}, false, W, -1, kFar, 1, -1, {A, 0, 0, 0, 0}},
+        {"a drop between two slots lands on the nearer", {0, 0, 0, 0, 0}, false, W, -1, {1, -0.4f * gap}, 0, 1, {0, W, 0, 0, 0}},
+        {"a drop just on the far side of slot 0 still lands there", {A, 0, 0, 0, 0}, false, W, -1, {0, 10 - reach}, 1, 0, {W, A, 0, 0, 0}},
+        {"a drop out of reach of slot 0 misses the bar", {A, 0, 0, 0, 0}, false, W, -1, {0, -10 - reach}, 1, -1, {A, 0, 0, 0, 0}},
+        {"an installed item dropped nearer slot 0 than its own slot 1", {0, A, 0, 0, 0}, false, A, 1, {1, -0.6f * gap}, 0, 0, {A, 0, 0, 0, 0}},
     };
-    UIEquip* w = Open();
-    ASSERT_NE(w, nullptr);
     UIEquipDrag* drag = w->equipDrag.Get();
     for (const Case& c : cases) {
         Saved() = c.before;

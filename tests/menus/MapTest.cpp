@@ -302,6 +302,32 @@ TEST_F(MapTest, TicketCounterCountsDownAndGrantsOneTicket) {
     EXPECT_EQ(ticket->timeDisplay->text(), "");
 }
 
+// The clinic button comes with feature 2, the home button with feature 4; their red points tell of
+// missing hit points and of something to do in the workshop.
+TEST_F(MapTest, TheClinicAndHomeButtonsComeWithTheirFeatures) {
+    struct Case {
+        std::vector<int> features;
+        bool clinic, home;
+    };
+    const Case cases[] = {{{}, false, false}, {{2}, true, false}, {{4}, false, true}, {{2, 4}, true, true}};
+    UIMap* map = OpenMap();
+    for (const Case& c : cases) {
+        LocalSaveMgr::accountDat->functionActive = c.features;
+        map->Refresh();
+        EXPECT_EQ(Shown(map->hero), c.clinic) << c.features.size();
+        EXPECT_EQ(Shown(map->home), c.home) << c.features.size();
+    }
+    EXPECT_FALSE(Shown(map->clinicRedPoint));
+    EXPECT_FALSE(Shown(map->homeRedPoint));
+    LocalSaveMgr::AddHeroHp(-2, -1);
+    LocalSaveMgr::AddGoods(2001, 1);  // a design to analyse
+    map->Refresh();
+    EXPECT_TRUE(Shown(map->clinicRedPoint));
+    EXPECT_TRUE(Shown(map->homeRedPoint));
+    Step(2);
+    Snapshot("map_clinic_and_home");
+}
+
 TEST_F(MapTest, Snapshots) {
     for (int level = 1; level <= 4; ++level) Pass(level, {1});
     UIMap* map = OpenMap();

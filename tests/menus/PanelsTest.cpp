@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "menus/UITask.h"
+#include "menus/UIPart_common_bottomMenu.h"
 #include "menus/UIPart_taskLong.h"
 #include "menus/UIPart_taskShort.h"
 #include "menus/UI_Cartoon.h"
@@ -295,6 +296,24 @@ TEST_F(PanelsTest, TaskPanelShowsTheTabThatIsOn) {
     first = list->GetCellViewAtDataIndex(0);
     ASSERT_NE(first, nullptr);
     EXPECT_NE(first->GetComponent<UIPart_taskLong>(), nullptr);
+}
+
+TEST_F(PanelsTest, TaskPanelShowsTheEquipmentBarAndRedrawsItWithThePanel) {
+    constexpr int kSword = 2001;
+    LocalSaveMgr::BuyAddEquipment(kSword);
+    UITask* tasks = Open<UITask>("UIPrefabs/UI_Task");
+    UIPart_common_bottomMenu* bar = tasks->bottomMenu.eBottomMenu();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->icons[1]->gameObject()->activeSelf());
+    EXPECT_TRUE(bar->locks[3]->gameObject()->activeSelf());
+
+    LocalSaveMgr::accountDat->equipmentUseList[1] = kSword;
+    ui->UIRefresh();
+    EXPECT_TRUE(bar->icons[1]->gameObject()->activeSelf());
+    EXPECT_EQ(bar->numbers[1]->text(),
+              UIPart_common_bottomMenu::NumberText(LocalSaveMgr::accountDat->equipmentLibrary[kSword].durability));
+    Step();
+    Snapshot("task_panel");
 }
 
 TEST_F(PanelsTest, DebugPanelExistsOnATestServerAndBoundsItsInput) {

@@ -15,8 +15,8 @@ GOLD = "#FFD166"
 BRASS_RING = "#5E3A17"
 TOP = (0.5, 1)
 BOTTOM = (0.5, 0)
-SLOT_GAP = 232  # wider than the install control's hit radius, so a drop hits the slot it is on
-SLOT = 150  # five slots SLOT_GAP apart fill the 1080 canvas
+SLOT_GAP = 210  # five slots SLOT_GAP apart sit inside the bar's frame on the 1080 canvas
+SLOT = 150
 TABS = ["cloth", "weapon", "weapon2", "shield", "prop"]
 COST_ENTRIES = 4
 BAG_CELLS = 12
@@ -31,7 +31,7 @@ def equipment_bar(name="UIPart_common_bottomMenu", pos=(0, 150), bind_name="bott
                                                                 raycast=True)) for i, x in enumerate(xs)]
     icons = [node(f"icon{i}", rect((128, 128), (x, 0)), image("equip_2044", raycast=True), active=False)
              for i, x in enumerate(xs)]
-    locks = [node(f"lock{i}", rect((SLOT, SLOT), (x, 0)), image("white", "#10141FCC", raycast=True), children=[
+    locks = [node(f"lock{i}", rect((SLOT, SLOT), (x, 0)), image("equip_slot", "#10141FCC", sliced=True, raycast=True), children=[
         node("padlock", rect((96, 96)), image("icon_lock"))], active=False) for i, x in enumerate(xs)]
     times = [node(f"time{i}", rect((SLOT - 10, 56), (x, -48)),
                   text("", 46, "#FFFFFF", align="MiddleRight", richText=True),

@@ -12,6 +12,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import panel_kit
 from panel_kit import component, image, outline, shadow
+from equip_panels import equipment_bar
 
 INK, CREAM, NAVY, WHITE = "#2B2D42", "#FFF4E0", "#1D2D50", "#FFFFFF"
 
@@ -463,12 +464,12 @@ def tasks():
         node("Toggles", rect((0, -400), (960, 130), ((0.5, 1), (0.5, 1))), [{"type": "ToggleGroup"}], [
             tab("taskGroup1", "Daily", -320, True), tab("taskGroup2", "Weekly", 0, False),
             tab("taskGroup3", "Achievements", 320, False)]),
-        node("taskList", rect((0, -130), (1000, 1200)), [
+        node("taskList", rect((0, -100), (1000, 1140)), [
             {"type": "ScrollRect", "content": "./Viewport/Content", "viewport": "./Viewport", "vertical": True, "horizontal": False},
             {"type": "ScrollList", "spacing": 10}],
              [node("Viewport", stretch(), [{"type": "RectMask2D"}, img("white", "#00000000", ray=True)],
                    [node("Content", rect((0, 0), (0, 0), ((0, 1), (1, 1)), (0.5, 1)), [])])], bind="E"),
-        node("bottomMenu", rect((0, 100), (1080, 200), ((0.5, 0), (0.5, 0))), [img("white", "#1D2D50AA")], bind="E"),
+        equipment_bar(),
     ])
 
 
