@@ -9,7 +9,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from panel_kit import finish, component, goods_widget, image, label, node, rect, write
 from equip_panels import equipment_bar
-from store_panels import hit_points
+from store_panels import counter as goods_counter, hit_points
 
 TOP = (0.5, 1)
 BOTTOM = (0.5, 0)
@@ -137,11 +137,12 @@ def boss_window():
 
 
 def ui_map():
-    ticket = goods_widget("gameTicket", 120, pos=(330, -100), anchor=TOP, bind="E")
+    ticket = goods_counter("gameTicket", "goods_1002", (385, -100), width=250, extra=[
+        label("timer", "", rect((200, 40), (30, -70)), 32, "#FFE59A")])
     ticket["components"].append(component("UIPart_gameTicket"))
-    ticket["children"][1]["components"][0]["sprite"] = "goods_1002"
-    ticket["children"].append(label("timer", "", rect((200, 50), (0, -80)), 32, "#FFE59A"))
-    coin = goods_widget("vornCoin", 120, pos=(80, -100), anchor=TOP, bind="E")
+    coin = goods_counter("vornCoin", "goods_1001", (110, -100), width=220)
+    for widget in (ticket, coin):
+        widget["transform"] = rect(widget["transform"]["sizeDelta"], widget["transform"]["anchoredPosition"], anchor=TOP)
     hp = hit_points()
     hp["transform"] = rect((440, 60), (-250, -100), anchor=TOP)
     points = node("toggles", rect((300, 40), (0, 445), anchor=BOTTOM), component("ToggleGroup"), children=[
