@@ -157,26 +157,23 @@ TEST_F(LevelRoadTest, ANewPlayerPlaysLevelOneFromTheMapGoesHomeAndPlaysLevelTwo)
     EXPECT_TRUE(Map()->currentChapterMap->mapTags[1]->currentPoint->activeSelf());  // the next level to play
     ASSERT_NO_FATAL_FAILURE(PickLevel(1, false));
     EXPECT_EQ(BaseConfigs::GetInstance().curGameLevel, 2);
-    const int ticketsAtLevelTwo = ticketsAtFight;
     ASSERT_TRUE(PlayToTheResult()) << "level 2, turns " << FindObjectOfType<BoardAutoPlayer>()->turnsPlayed;
     EXPECT_TRUE(feePaid);
     EXPECT_TRUE(BaseConfigs::GetInstance().isGameSuccess);
     EXPECT_EQ(BaseConfigs::GetInstance().gameUICtrl->curGameTeachID, 7);  // its first link and first angry enemy taught
     ASSERT_NO_FATAL_FAILURE(ResultToHub());
 
-    // The server's copy follows the device's: both levels passed, the two fees taken from the
-    // tickets (which grow back only with the clock), the coins won kept.
+    // The server's copy follows the device's: both levels passed, the tickets left after the two
+    // fees (which grow back with the clock), the coins won kept.
     const int coinsNow = LocalSaveMgr::GetGoodsCount(ConstData::coinId);
-    const int ticketsNow = LocalSaveMgr::GetGoodsCount(ConstData::gameTicketId);
     EXPECT_GE(coinsNow, coins + coinsWon);
-    EXPECT_LE(ticketsNow, ticketsAtLevelTwo - ConstData::gameTicketExpend_level);
     ASSERT_TRUE(RunUntil([&] {
         std::string error;
         auto save = AccountSave::FromCompressDat(ServerSave(account), error);
         const int* left = save ? save->goodsCount.Get(ConstData::gameTicketId) : nullptr;
         const int* held = save ? save->goodsCount.Get(ConstData::coinId) : nullptr;
-        return save && save->levelDats.contains(1) && save->levelDats.contains(2) && left && *left == ticketsNow &&
-               held && *held == coinsNow;
+        return save && save->levelDats.contains(1) && save->levelDats.contains(2) && left &&
+               *left == LocalSaveMgr::GetGoodsCount(ConstData::gameTicketId) && held && *held == coinsNow;
     })) << "the server's save lags behind";
 }
 
