@@ -14,6 +14,7 @@
 #include "core/ReadConfigs.h"
 #include "core/LoginChannel.h"
 #include "engine/prefs/KeyValueStore.h"
+#include "engine/random/Random.h"
 
 #include "core/LocalSaveMgr.h"
 #include "core/ui/UI_Prompt.h"
@@ -29,7 +30,9 @@
 #include "net/ServerMgr.h"
 #include "net/SaveMessages.h"
 #include "net/TamberNetWork.h"
+#include "pvp/PVPNetworkInfoMgr.h"
 #include "pvp/PVPNetworkSendMgr.h"
+#include "pvp/Panel_PVPLoadingView.h"
 #include "pvp/PvpComponents.h"
 #include "pvp/PvpMatchLink.h"
 
@@ -97,6 +100,15 @@ std::string NewLocalPassword() {
     for (int i = 0; i < 4; ++i) text += std::to_string(device());
     return text;
 }
+// An arena started directly meets the computer opponent with a record of its own, as the
+// matching screen would have given it (the name in the server's form for its computer players).
+void MeetComputerOpponent() {
+    PVPNetworkInfoMgr* info = PVPNetworkInfoMgr::Instance();
+    if (!info) return;
+    std::string name = "Bot";
+    for (int i = 0; i < 4; ++i) name += static_cast<char>('0' + Random::Range(0, 10));
+    info->pvp1v1_playerArenaInfo = Panel_PVPLoadingView::MakeAI(name, &info->pvp1v1_useHeroId);
+}
 }  // namespace
 
 void OpenLocalAccount() {
@@ -126,6 +138,7 @@ void StartLevelDirectly(int _level, bool _autoplay) {
     FirstScene::CreateServices();
     OpenLocalAccount();
     Audio();
+    if (LevelLauncher::IsArena(_level)) MeetComputerOpponent();
     LevelLauncher::Start(_level, _autoplay);
 }
 

@@ -7,6 +7,7 @@
 #include "board/MatchLink.h"
 #include "core/ConfigLoadMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/render2d/Atlas.h"
 #include "engine/render2d/SpriteRenderer.h"
 #include "level/GameUICtrl.h"
 #include "objects/GameEquipSkill.h"
@@ -57,11 +58,18 @@ int BaseRole::MatchHeroId() const {
     return playerType == Configs().baseRoleList_index ? BoardContent::Get().useHeroId : MatchLink::OpponentHeroId();
 }
 
+std::string BaseRole::BodySpriteOf(const std::string& _spineName) { return "board_" + _spineName; }
+
+// The hero's skeleton and, with it, its look on the board: the body sprite named after the same
+// skeleton (a hero whose figure is missing keeps the template's).
 void BaseRole::InitRoleSkeletonDataAsset(int _roleID) {
+    const std::string spineName = BoardContent::Get().Hero(_roleID).spineName;
+    if (Transform* body = transform()->Find("body"))
+        if (auto* drawn = body->GetComponent<SpriteRenderer>(); drawn && Atlas::Has(BodySpriteOf(spineName)))
+            drawn->SetSprite(BodySpriteOf(spineName));
     SkeletonAnimation* skeleton = spineAni.Get();
     if (!skeleton) return;
-    const std::string name = BoardContent::Get().Hero(_roleID).spineName + "_SkeletonData";
-    if (auto data = SkeletonData::Load("Spine/" + name)) skeleton->skeleton.skeletonDataAsset = data;
+    if (auto data = SkeletonData::Load("Spine/" + spineName + "_SkeletonData")) skeleton->skeleton.skeletonDataAsset = data;
     skeleton->skeleton.Initialize(true);
 }
 

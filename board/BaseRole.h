@@ -38,6 +38,8 @@ public:
     float atkSpeed = 0.25f;
 
     void InitRoleSkeletonDataAsset(int _roleID);
+    // The hero's figure on the board, named after its skeleton ("board_hero_3001").
+    static std::string BodySpriteOf(const std::string& _spineName);
     void SpineAddComEvent();
     void InitState(int _high, int _wide, int _mapType, const Vector3& _pos);
 

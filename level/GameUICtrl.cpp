@@ -18,6 +18,7 @@
 #include "engine/render2d/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
+#include "engine/ui/RectTransform.h"
 #include "level/GameSceneTeachHand.h"
 #include "level/LevelStart_jxTipsCtrl.h"
 #include "level/UIPart_GamePropTY.h"
@@ -81,6 +82,7 @@ void GameUICtrl::Awake() {
                 option->transform()->SetLocalPosition(task->transform()->localPosition());
                 option->SetActive(false);
             }
+        PlaceCountersForMatch();
         ShowPVP1V1Start();
         ShowLevelStart();
     } else if (cfg.gameType == Cfg::GameType::LevelMode) {
@@ -96,6 +98,20 @@ void GameUICtrl::Awake() {
         if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG(cfg.isLevelHaveBoss ? "BossBgm" : "bgm_5", 0.6f);
     }
     if (cfg.curLevel_configs) cur_gameSceneID = cfg.curLevel_configs->useScene;
+}
+
+// The match board is taller than a level's: the pick-up counters move up under the own card, to
+// the place the match group marks, at its size.
+void GameUICtrl::PlaceCountersForMatch() {
+    GameObject* counters = obj_UIPart_GamePropTY.gObject.Get();
+    GameObject* match = PVPUI.gObject.Get();
+    Transform* place = match ? match->transform()->Find("obj_pvpPropTY_at") : nullptr;
+    auto* to = counters ? counters->GetComponent<RectTransform>() : nullptr;
+    auto* from = place ? place->gameObject()->GetComponent<RectTransform>() : nullptr;
+    if (!to || !from) return;
+    to->SetAnchors(from->anchorMin(), from->anchorMax());
+    to->SetAnchoredPosition(from->anchoredPosition());
+    to->SetLocalScale(from->localScale());
 }
 
 void GameUICtrl::Bind() {

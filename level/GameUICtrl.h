@@ -193,6 +193,8 @@ public:
     void DoGameTeachID_10_CallBack();
 
     // --- match turns (GameUICtrlMatch.cpp) -----------------------------------------------------------
+    // The pick-up counters at the match group's place for them, clear of the taller board.
+    void PlaceCountersForMatch();
     // Both player cards: head, name, turn state; the clock shows a whole turn.
     void ShowPVP1V1Start();
     void PVPStartGame();

@@ -56,9 +56,9 @@ void Panel_PVP1V1End::Awake() {
     if (Button* exit = btn_exit ? btn_exit->GetComponent<Button>() : nullptr)
         exit->onClick.AddListener([this] { Btn_exitClick(); });
     PVPNetworkSendMgr::Instance()->ReqMatchEnd();
-    Scene* active = SceneManager::GetActiveScene();
-    if (SceneManager::HasScene(FirstScene::kName) && (!active || active->name() != FirstScene::kName))
-        SceneManager::LoadScene(FirstScene::kName);
+    // Back to the menu scene; loaded again when it is already the active one, its builder makes
+    // nothing that lives on from the first load.
+    if (SceneManager::HasScene(FirstScene::kName)) SceneManager::LoadScene(FirstScene::kName);
     if (UIMgr* ui = UIMgr::Instance()) ui->UIDestroy(UIModule::UIGame);
 }
 

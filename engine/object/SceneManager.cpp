@@ -24,6 +24,8 @@ void SetInFrame(bool on) { g_inFrame = on; }
 
 void SceneManager::RegisterScene(const std::string& name, Builder builder) { Builders()[name] = std::move(builder); }
 
+void SceneManager::UnregisterScene(const std::string& name) { Builders().erase(name); }
+
 bool SceneManager::HasScene(const std::string& name) { return Builders().count(name) > 0; }
 
 void SceneManager::LoadScene(const std::string& name) {

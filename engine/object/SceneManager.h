@@ -15,6 +15,8 @@ public:
     using Builder = std::function<void(Scene&)>;
 
     static void RegisterScene(const std::string& name, Builder builder);
+    // Forgets a scene's builder (a test that registered its own).
+    static void UnregisterScene(const std::string& name);
     static bool HasScene(const std::string& name);
     static void LoadScene(const std::string& name);
     static Scene* GetActiveScene();

@@ -9,6 +9,10 @@
 #include "board/MatchLink.h"
 #include "core/NetworkFrame/SingletonStates.h"
 #include "core/Pool.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/render2d/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "objects/Obs_enemy_elite.h"
 
 namespace {
@@ -101,6 +105,10 @@ protected:
     // until the first turn has been announced.
     void StartMatch(bool _ownFirst, bool _ai = false) {
         MakeArena();
+        PlayArena(_ownFirst, _ai);
+    }
+    // The arena as drawn, from its start.
+    void PlayArena(bool _ownFirst, bool _ai) {
         cfg.isPVP_opponentAI = _ai;
         cfg.baseRoleList_index = 0;
         cfg.cur_baseRoleList_index = _ownFirst ? 0 : 1;
@@ -109,6 +117,11 @@ protected:
         cfg.InitGame(kArena, true, BaseConfigs::GameType::PVP_PWS_1V1);
         Step();
         ASSERT_TRUE(RunUntil([&] { return cfg.isCanCtrlRole && !cfg.isPause() && cfg.baseRole; }, 15));
+    }
+    // Closes the level screen, as the end of a run does, so that the next run opens its own.
+    void CloseLevelScreen() {
+        if (auto* ui = DiruRori::UIMgr::Instance()) ui->UIDestroy(DiruRori::UIModule::UIGame);
+        Step();
     }
     BaseRole* Hero(int _index) const { return cfg.baseRoleList.at(_index).Get(); }
     BaseMapItem* CellAt(int h, int w) const {
@@ -279,6 +292,144 @@ TEST_F(MatchPlayTest, AttackValueCountsUpToTheOtherHero) {
     cfg.list_curSelect[2] = Hero(1)->gameObject();
     EXPECT_EQ(cfg.MatchHeroAtk(), 5);
     cfg.list_curSelect.clear();
+}
+
+// --- the match screen's layout ---------------------------------------------------------------------
+
+// The coin counter stands under the player cards and above the taller match board; in a level it
+// stays under the option button.
+TEST_F(MatchPlayTest, TheCoinCounterStandsBetweenTheCardsAndTheBoard) {
+    // Screen rectangle of a UI object: (bottom, top) in pixels, y up.
+    auto span = [&](GameObject* _ui) {
+        const auto corners = _ui->GetComponent<RectTransform>()->GetWorldCorners();
+        auto* canvas = Ui()->GetComponentInParent<Canvas>();
+        return std::pair{canvas->WorldToScreen(corners[0]).y, canvas->WorldToScreen(corners[1]).y};
+    };
+    StartMatch(true);
+    GameObject* counter = Ui()->obj_UIPart_GamePropTY.gObject->transform()->GetChild(0)->gameObject();
+    GameObject* card = Ui()->PVPUI.gObject->transform()->Find("card_left")->gameObject();
+    const float boardTop = Camera::main()->WorldToScreenPoint(Vector3(0, static_cast<float>(cfg.map_allHigh), 0)).y;
+    const auto [counterBottom, counterTop] = span(counter);
+    EXPECT_GT(counterBottom, boardTop);          // clear of row 1
+    EXPECT_LT(counterTop, span(card).first);     // clear of the cards
+    EXPECT_GT(counterTop - counterBottom, 30.0f);  // still big enough to read
+
+    CloseLevelScreen();
+    MakeLevel(30, {0, 0, 0, 0, 0, 0});
+    StartLevel();
+    ASSERT_TRUE(RunUntil([&] { return PlayerMayAct(); }, 15));
+    counter = Ui()->obj_UIPart_GamePropTY.gObject->transform()->GetChild(0)->gameObject();
+    EXPECT_LT(span(counter).second, span(Ui()->btn_option.gObject.Get()).first);
+}
+
+// --- the link feedback --------------------------------------------------------------------------------
+
+// The link bubble shows the path's attack value (one per linked enemy plus the hero's own bonus),
+// the attack button the chain count, in a match as in a level, below and past the ten links that
+// bring the badge. A hero with a bonus shows them apart by its bonus.
+TEST_F(MatchPlayTest, TheBubbleShowsTheAttackValueAndTheButtonTheChainCount) {
+    struct Case {
+        int skillId, bonus;
+        bool match;
+    };
+    // One colour everywhere: any snake of touching cells links.
+    auto oneColour = [&](int _level) {
+        for (auto& row : content.enemyLayers[_level])
+            for (int& cell : row) cell = 5001;
+    };
+    for (Case c : {Case{5, 0, true}, Case{7, 1, true}, Case{6, 3, true}, Case{7, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << "skill " << c.skillId << (c.match ? " in a match" : " in a level"));
+        content.heroes[3001] = {5, 30, c.skillId, "hero_3001"};
+        // Two rows above the hero, walked as a snake: eleven cells next to one another.
+        std::vector<std::array<int, 2>> snake;
+        CloseLevelScreen();
+        if (c.match) {
+            MakeArena();
+            oneColour(kArena);
+            PlayArena(true, false);
+            for (int w = 3; w >= 0; --w) snake.push_back({9, w});
+            for (int w = 0; w <= 6; ++w) snake.push_back({8, w});
+        } else {
+            MakeLevel(30, {0, 0, 0, 0, 0, 0});
+            oneColour(kLevel);
+            StartLevel();
+            ASSERT_TRUE(RunUntil([&] { return PlayerMayAct(); }, 15));
+            for (int w = 3; w >= 0; --w) snake.push_back({6, w});
+            for (int w = 0; w <= 6; ++w) snake.push_back({5, w});
+        }
+        for (size_t i = 0; i < snake.size(); ++i) {
+            Touch(snake[i][0], snake[i][1], i == 0);
+            const int n = static_cast<int>(i) + 1;
+            SCOPED_TRACE(n);
+            ASSERT_EQ(static_cast<int>(cfg.list_curSelect.size()), n);
+            EXPECT_EQ(BubbleText(), std::to_string(n + c.bonus));
+            EXPECT_EQ(Ui()->text_doubleHitTimes.eText()->text(), std::to_string(n));
+            EXPECT_EQ(Ui()->curShowBsIndex, GameUICtrl::BadgeIndex(n));
+        }
+        Release();
+    }
+}
+
+// --- the two heroes' look ----------------------------------------------------------------------------
+
+namespace {
+struct HeroLook {
+    std::string body, plate, marker;
+    bool plateShown = false, markerShown = false;
+};
+HeroLook LookOf(BaseRole* _hero) {
+    HeroLook look;
+    if (Transform* body = _hero->transform()->Find("body"))
+        if (auto* drawn = body->GetComponent<SpriteRenderer>(); drawn && drawn->sprite) look.body = drawn->sprite->name;
+    if (GameObject* plate = _hero->foundation.Get()) {
+        look.plateShown = plate->activeSelf();
+        if (auto* drawn = plate->GetComponent<SpriteRenderer>(); drawn && drawn->sprite) look.plate = drawn->sprite->name;
+    }
+    if (SkeletonAnimation* tab = _hero->head_tab.Get()) {
+        look.markerShown = tab->gameObject()->activeSelf();
+        if (TrackEntry* on = tab->state().GetCurrent(0)) look.marker = on->animationName();
+    }
+    return look;
+}
+}  // namespace
+
+// Each hero wears its own hero's figure; the own side has the blue plate and marker, the other
+// side the red ones, whichever heroes the two players chose (the same one included).
+TEST_F(MatchPlayTest, EachSideWearsItsHerosFigureAndItsSidesColours) {
+    for (int id : {3001, 3002, 3007}) content.heroes[id] = {5, 30, 0, "hero_" + std::to_string(id)};
+    struct Case {
+        int own, opponent;
+    };
+    for (Case c : {Case{3001, 3002}, Case{3007, 3001}, Case{3002, 3002}}) {
+        SCOPED_TRACE(testing::Message() << c.own << " against " << c.opponent);
+        content.useHeroId = c.own;
+        MatchLink::opponentHeroId = [c] { return c.opponent; };
+        CloseLevelScreen();
+        StartMatch(true);
+        const HeroLook own = LookOf(Hero(0)), other = LookOf(Hero(1));
+        EXPECT_EQ(own.body, "board_hero_" + std::to_string(c.own));
+        EXPECT_EQ(other.body, "board_hero_" + std::to_string(c.opponent));
+        EXPECT_TRUE(own.plateShown && other.plateShown && own.markerShown && other.markerShown);
+        EXPECT_EQ(own.plate, "pvp66");
+        EXPECT_EQ(other.plate, "pvp67");
+        EXPECT_EQ(own.marker, "idle_blue");
+        EXPECT_EQ(other.marker, "idle_red");
+        EXPECT_EQ(Hero(0)->roleID, c.own);
+        EXPECT_EQ(Hero(1)->roleID, c.opponent);
+    }
+}
+
+// In a level the one hero wears the figure of the hero in use, without plate or marker.
+TEST_F(MatchPlayTest, TheLevelsHeroWearsTheFigureOfTheHeroInUse) {
+    content.heroes[3007] = {5, 30, 0, "hero_3007"};
+    content.useHeroId = 3007;
+    MakeLevel(30, {0, 0, 0, 0, 0, 0});
+    StartLevel();
+    ASSERT_TRUE(RunUntil([&] { return PlayerMayAct(); }, 15));
+    const HeroLook look = LookOf(cfg.baseRole.Get());
+    EXPECT_EQ(look.body, "board_hero_3007");
+    EXPECT_FALSE(look.plateShown);
+    EXPECT_FALSE(look.markerShown);
 }
 
 // A reported 0 fells the opponent's hero; the end of its fall opens the match end as a win.

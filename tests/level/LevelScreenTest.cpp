@@ -7,15 +7,18 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "app/GameWiring.h"
 #include "board/BaseMapItem.h"
+#include "core/ConfigLoadMgr.h"
 #include "core/LocalSaveMgr.h"
 #include "core/NetworkFrame/SingletonStates.h"
 #include "core/ReadConfigs.h"
 #include "engine/object/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/KeyValueStore.h"
+#include "engine/render2d/Atlas.h"
 #include "level/GameGetPropAni.h"
 #include "level/GameTaskStateAni.h"
 #include "level/LevelScreenSpace.h"
@@ -493,8 +496,23 @@ TEST_F(LevelScreenTest, SnapshotsOfPackagedLevels) {
 
 // An arena against the computer: both heroes with their side markers, the two cards with their hit
 // points, the own turn's clock, a path linked.
+// Every hero a player can own or meet has its own figure on the board.
+TEST_F(LevelScreenTest, EveryHeroOfTheTableHasItsBoardFigure) {
+    const auto& heroes = Ostframework::ConfigLoadMgr::heroConfigMgr.list;
+    ASSERT_FALSE(heroes.empty());
+    std::set<std::string> figures;
+    for (const auto& hero : heroes) {
+        SCOPED_TRACE(hero->id);
+        const std::string figure = BaseRole::BodySpriteOf(hero->spineName);
+        EXPECT_TRUE(Atlas::Has(figure)) << figure;
+        figures.insert(figure);
+    }
+    EXPECT_EQ(figures.size(), heroes.size());  // no two heroes look alike
+}
+
 TEST_F(LevelScreenTest, SnapshotOfAMatchTurn) {
     content.Clear();
+    LocalSaveMgr::accountDat->useHeroId = 3002;  // against the computer's Nova: two heroes apart
     StartLevelDirectly(10001, false);
     ASSERT_TRUE(RunUntil([&] { return PlayerMayAct() && !cfg.isPVP_opponentRound; }, 15));
     Step(230);  // the turn banner has gone, the clock has ticked
@@ -504,6 +522,8 @@ TEST_F(LevelScreenTest, SnapshotOfAMatchTurn) {
     Step(15);
     EXPECT_EQ(TextOf(Ui()->tex_pvpCountDown), "26");
     EXPECT_EQ(TextOf(Ui()->tex_hpNum_left), std::to_string(cfg.baseRoleList[0]->hp));
+    EXPECT_EQ(cfg.baseRoleList[0]->roleID, 3002);
+    EXPECT_NE(TextOf(Ui()->playerIcon_right_name), "");  // the computer opponent has a name
     ASSERT_TRUE(HeadlessBackend::Snapshot(SnapshotPath("match_own_turn")));
     cfg.isPVP_opponentAI = false;
 }

@@ -1,8 +1,10 @@
 #include <fstream>
 
 #include "core/ConfigLoadMgr.h"
+#include "core/FirstScene.h"
 #include "core/Global.h"
 #include "core/WordStork.h"
+#include "engine/object/SceneManager.h"
 #include "engine/services/EventLog.h"
 #include "engine/ui/Text.h"
 #include "pvp/Panel_PVP1V1End.h"
@@ -136,6 +138,46 @@ TEST_F(MatchEndTest, TheHubReplaysAPromotionFromTheRankBefore) {
     int stars = 0;
     for (E& star : card->obj_pvpStarArray) stars += star.gObject->activeSelf() ? 1 : 0;
     EXPECT_EQ(stars, 5);
+}
+
+// The end panel goes back to the menu scene, from the board scene or from the menu scene itself;
+// the first scene's builder makes nothing a second time, and the panel plays on to its buttons.
+TEST_F(MatchEndTest, BackToTheMenuSceneBuildsNothingTwice) {
+    struct Forget {  // the builders registered here go with the test, even when it stops early
+        ~Forget() {
+            SceneManager::UnregisterScene(FirstScene::kName);
+            SceneManager::UnregisterScene("GameScene");
+        }
+    } forget;
+    int loads = 0;
+    SceneManager::RegisterScene(FirstScene::kName, [&loads](Scene& scene) {
+        ++loads;
+        FirstScene::Build(scene);
+    });
+    SceneManager::RegisterScene("GameScene", [](Scene&) {});
+    DiruRori::Global* global = DiruRori::Global::Instance();
+    for (const char* from : {"GameScene", FirstScene::kName}) {
+        SCOPED_TRACE(from);
+        SceneManager::LoadScene(from);
+        Step();
+        const int loadsBefore = loads;
+        SetCounters(3, 2, 1, 1);
+        Panel_PVP1V1End* end = Open(true);
+        ASSERT_NE(end, nullptr);
+        Step();
+        EXPECT_EQ(loads, loadsBefore + 1);
+        EXPECT_EQ(SceneManager::GetActiveScene()->name(), FirstScene::kName);
+        EXPECT_EQ(DiruRori::Global::Instance(), global);
+        EXPECT_EQ(FindObjectsOfType<DiruRori::Global>().size(), 1u);
+        EXPECT_EQ(FindObjectsOfType<DiruRori::UIMgr>().size(), 1u);
+        EXPECT_TRUE(FindObjectsOfType<AudioMgr>().empty());  // no services object made on the way
+        EXPECT_EQ(Stat(ConstData::pvp_1v1_success), 2);
+        Step(Frames(4.0f));
+        ASSERT_TRUE(IsOpen(UIModule::UI_PVP1V1End));
+        EXPECT_TRUE(end->btn_exit->activeSelf());
+        ui->UIDestroy(MatchPanels::PathOf(UIModule::UI_PVP1V1End), false);
+        Step();
+    }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 """Writes resources/Atlas/art_board.json: the board objects' bodies. Each elite kind has its own
 silhouette (champion, walker, jumper, lancer, ring walker and its spinning ring, summoner,
 hatchling, egg, gunner, charger); then the crate, life stone, ice block, egg sac, key, the lancer's
-lance, the gunner's bullet and the exit door. Rerun it, then tools/atlas_art, after changing a
+lance, the gunner's bullet, the exit door, the heroes and their match markers. Rerun it, then tools/atlas_art, after changing a
 drawing."""
 import math
 import os
@@ -167,6 +167,29 @@ sprite("board_door", [rr(10, 6, 80, 92, 38, "board_stone", bottom="board_stoneDa
     rr(22, 18, 56, 80, 28, "board_doorWood", bottom="board_doorWoodDark", stroke=INK, sw=3),
     line([(50, 20), (50, 96)], 3, "board_doorWoodDark"), line([(36, 26), (36, 96)], 2, "board_doorWoodDark"),
     line([(64, 26), (64, 96)], 2, "board_doorWoodDark"), circ(58, 60, 4, "board_keyGold", stroke="board_keyGoldDark", sw=2)])
+
+# ---- heroes: one round figure per hero, "board_" + the hero's skeleton name --------------------
+# Nova, the star knight: blue with a gold star. Rook, the iron vanguard: red under a steel helmet
+# with a crest and a visor slit. Tumi, the tinkerer: green under a leather cap with goggles.
+def hero_face(cx, cy):
+    return [circ(cx - 12, cy, 10, "#FFFFFF"), circ(cx + 12, cy, 10, "#FFFFFF"),
+            circ(cx - 10, cy + 2, 5, INK), circ(cx + 14, cy + 2, 5, INK),
+            line([(cx - 8, cy + 20), (cx, cy + 24), (cx + 8, cy + 20)], 4, INK)]
+
+
+sprite("board_hero_3001", [circ(50, 60, 36, "#76A9FF", bottom="#1F57B8", stroke="#173E84", sw=4)] + hero_face(50, 56) + [
+    star(50, 20, 16, 7, 5, "#FFD166", stroke="#E3A21A", sw=2)])
+sprite("board_hero_3002", [circ(50, 60, 36, "#F67892", bottom="#B8294C", stroke="#7A1430", sw=4)] + hero_face(50, 60) + [
+    poly([(44, 8), (56, 8), (60, 28), (40, 28)], "#EF476F", stroke=INK, sw=3, round=3),
+    poly([(16, 50), (18, 32), (34, 20), (66, 20), (82, 32), (84, 50)], "#E1E7F0", bottom="#7D8396", stroke=INK, sw=4,
+         round=6),
+    line([(30, 42), (70, 42)], 4, "#7D8396"),
+    circ(22, 50, 5, "#B8BCC8", stroke=INK, sw=2), circ(78, 50, 5, "#B8BCC8", stroke=INK, sw=2)])
+sprite("board_hero_3007", [circ(50, 60, 36, "#4CE6BC", bottom="#039A73", stroke="#02654B", sw=4)] + hero_face(50, 60) + [
+    poly([(18, 40), (24, 22), (50, 14), (76, 22), (82, 40)], "#A0693A", bottom="#6B4122", stroke=INK, sw=4, round=6),
+    rr(20, 32, 60, 10, 5, "#6B4122", stroke=INK, sw=2),
+    circ(38, 34, 9, "#FFD166", stroke=INK, sw=3), circ(62, 34, 9, "#FFD166", stroke=INK, sw=3),
+    circ(38, 34, 4, alpha("#FFFFFF", 0.8)), circ(62, 34, 4, alpha("#FFFFFF", 0.8))])
 
 # The marker above each hero in a match: a blue arrow over the own hero, a red one over the
 # opponent's, bobbing over four frames.

@@ -167,33 +167,39 @@ def level_mode_ui():
 
 # The two players of a match: the own side blue, the opponent's red, as their heroes' markers.
 SIDE_TINTS = {"left": "#1F4FA8E6", "right": "#A8242BE6"}
+CARD_HEIGHT = 120
+PVP_COUNTER_AT = (36, -171)
 
 
 def player_card(side, sign):
     """One player's card at the top: a tinted plate, the head portrait at the outer end, the name
-    and the turn state beside it, the hit points next to the clock."""
+    and the turn state beside it, the hit points next to the clock. The bar is kept low, so that
+    the marker over a hero on the top row and the coin counter stay in sight under it."""
     inward = -sign
-    plate = node(f"card_{side}", rect(anchor=(0.5, 1), at=(sign * 300, -85), size=(440, 150)),
+    plate = node(f"card_{side}", rect(anchor=(0.5, 1), at=(sign * 300, -70), size=(440, CARD_HEIGHT)),
                  [image("panel_dark", SIDE_TINTS[side], sliced=True)])
-    head = node(f"ima_playerIcon_{side}", rect(anchor=(0.5, 1), at=(sign * 455, -85), size=(112, 112)),
+    head = node(f"ima_playerIcon_{side}", rect(anchor=(0.5, 1), at=(sign * 455, -70), size=(100, 100)),
                 [image("head_1019", preserve=True)], [
-        label(f"playerIcon_{side}_name", "", 32, at=(inward * 170, 26), box=(200, 50)),
-        label(f"playerIcon_{side}_state", "", 26, at=(inward * 170, -24), box=(200, 44), color=GOLD),
+        label(f"playerIcon_{side}_name", "", 32, at=(inward * 170, 22), box=(200, 48)),
+        label(f"playerIcon_{side}_state", "", 26, at=(inward * 170, -24), box=(200, 40), color=GOLD),
     ])
-    hp = node(f"bg_playerHp_{side}", rect(anchor=(0.5, 1), at=(sign * 135, -85), size=(100, 110)), [], [
-        node("heart", rect(at=(0, 22), size=(52, 52)), [image("icon_heart", preserve=True)]),
-        label(f"tex_hpNum_{side}", "", 36, at=(0, -26), box=(100, 50)),
+    hp = node(f"bg_playerHp_{side}", rect(anchor=(0.5, 1), at=(sign * 135, -70), size=(100, CARD_HEIGHT)), [], [
+        node("heart", rect(at=(0, 22), size=(48, 48)), [image("icon_heart", preserve=True)]),
+        label(f"tex_hpNum_{side}", "", 36, at=(0, -26), box=(100, 48)),
     ])
     return [plate, head, hp]
 
 
 def pvp_ui():
     return node("PVPUI", rect(stretch=True), children=player_card("left", -1) + player_card("right", 1) + [
-        node("ima_pvpCountDownBg", rect(anchor=(0.5, 1), at=(0, -85), size=(140, 140)), [image("circle", INK)], [
+        node("ima_pvpCountDownBg", rect(anchor=(0.5, 1), at=(0, -70), size=(CARD_HEIGHT, CARD_HEIGHT)),
+             [image("circle", INK)], [
             node("ima_pvpCountDownBg_up", rect(stretch=True), [image("ring", GOLD)], [
-                label("tex_pvpCountDown", "30", 54, box=(130, 90)),
+                label("tex_pvpCountDown", "30", 50, box=(110, 80)),
             ]),
         ]),
+        # Where the coin counter stands in a match: under the own card, clear of the taller board.
+        node("obj_pvpPropTY_at", rect(anchor=(0, 1), at=PVP_COUNTER_AT, size=(10, 10), scale=[0.78, 0.78, 1])),
     ], active=False)
 
 
