@@ -30,7 +30,8 @@ struct DrawBatch {
 class DrawList {
 public:
     void Clear(Color background);
-    // Triangles (indices relative to the given vertices). A null texture means solid colour.
+    // Triangles (indices relative to the given vertices). A null texture means solid colour. A
+    // triangle whose picture is turned on the frame is stored as three around its centre.
     void AddTriangles(const Texture* texture, bool grey, const Rect* clip, const DrawVertex* vertices, int vertexCount,
                       const int* indices, int indexCount);
     // A quad in order bottom-left, top-left, top-right, bottom-right.
@@ -45,6 +46,9 @@ public:
     static DrawVertex Vertex(float x, float y, const Color& c, float u, float v);
 
 private:
+    // The picture runs across the triangle turned, not just upright or mirrored.
+    static bool Turned(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);
+
     Color background_;
     std::vector<DrawVertex> vertices_;
     std::vector<int> indices_;

@@ -1,7 +1,6 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
-#include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -59,33 +58,8 @@ void DrawGraphic(DrawList& list, const Canvas& cv, const Graphic& g, const DrawS
     if (st.clip) clip = Rect{st.clip->x, h - st.clip->yMax(), st.clip->width, st.clip->height};
     const Texture* tex = g.mainTexture();
     bool grey = g.material() && g.material()->grey();
-    const int* indices = mesh.indices().data();
-    int indexCount = mesh.currentIndexCount();
-    // A graphic turned by a quarter turn still covers an upright rectangle of the screen, and a
-    // painter may draw such a pair of triangles as an upright copy of its picture, unturned. Each
-    // of its triangles is split at its centre, so that no two of them make up a rectangle.
-    static std::vector<int> split;
-    const bool turned = std::fabs(m.m[0][1]) > 1e-4f || std::fabs(m.m[1][0]) > 1e-4f;
-    if (turned) {
-        split.clear();
-        for (int i = 0; i + 2 < indexCount; i += 3) {
-            const DrawVertex& a = verts[indices[i]];
-            const DrawVertex& b = verts[indices[i + 1]];
-            const DrawVertex& c = verts[indices[i + 2]];
-            auto mid = [&](uint8_t DrawVertex::*channel) {
-                return static_cast<uint8_t>((a.*channel + b.*channel + c.*channel) / 3);
-            };
-            DrawVertex centre{(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3, mid(&DrawVertex::r), mid(&DrawVertex::g),
-                              mid(&DrawVertex::b), mid(&DrawVertex::a), (a.u + b.u + c.u) / 3, (a.v + b.v + c.v) / 3};
-            const int at = static_cast<int>(verts.size());
-            verts.push_back(centre);
-            for (int k = 0; k < 3; ++k) split.insert(split.end(), {indices[i + k], indices[i + (k + 1) % 3], at});
-        }
-        indices = split.data();
-        indexCount = static_cast<int>(split.size());
-    }
-    list.AddTriangles(tex, grey, clip ? &*clip : nullptr, verts.data(), static_cast<int>(verts.size()), indices,
-                      indexCount);
+    list.AddTriangles(tex, grey, clip ? &*clip : nullptr, verts.data(), static_cast<int>(verts.size()),
+                      mesh.indices().data(), mesh.currentIndexCount());
 }
 
 void DrawNode(DrawList& list, const Canvas& cv, Transform* t, DrawState st) {

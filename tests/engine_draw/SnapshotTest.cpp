@@ -99,8 +99,8 @@ TEST_F(SnapshotTest, GreyMaterialAndSpriteMasks) {
     EXPECT_EQ(At(frame, {420, 480 + 60}), 0x000000FFu) << "outside the 0.64-unit mask, though the sprite is there";
 }
 
-// A picture red on its left half and blue on its right, turned on the canvas: its halves land
-// where the turn takes them, quarter turns included.
+// A picture red on its left half and blue on its right, turned on the canvas and in the world: its
+// halves land where the turn takes them, quarter turns included.
 TEST_F(SnapshotTest, TurnedPicturesDrawTurned) {
     auto tex = std::make_shared<Texture>(16, 16);
     for (int y = 0; y < 16; ++y)
@@ -112,17 +112,27 @@ TEST_F(SnapshotTest, TurnedPicturesDrawTurned) {
     };
     const Case cases[] = {{0, {-1, 0}}, {-90, {0, 1}}, {90, {0, -1}}, {180, {1, 0}}, {-270, {0, -1}}};
     WorldCamera();
-    auto centre = [](size_t i) { return Vector2{0, -700 + 350 * static_cast<float>(i)}; };
+    // On the canvas at x 0, 240 units wide; in the world at x -1.8 units, 1 unit wide.
+    auto canvasCentre = [](size_t i) { return Vector2{0, -700 + 350 * static_cast<float>(i)}; };
+    auto worldCentre = [](size_t i) { return Vector3{-1.8f, -3.5f + 1.75f * static_cast<float>(i), 0}; };
     for (size_t i = 0; i < std::size(cases); ++i) {
-        Image* img = Solid("Turned", nullptr, centre(i), {240, 240});
+        Image* img = Solid("Turned", nullptr, canvasCentre(i), {240, 240});
         img->SetSprite(picture);
         img->transform()->SetLocalEulerAngles({0, 0, cases[i].degrees});
+        SpriteRenderer* sprite = Square("TurnedSprite", worldCentre(i), Color::white(), 0);
+        sprite->sprite = picture;
+        sprite->transform()->SetLocalScale({6.25f, 6.25f, 1});
+        sprite->transform()->SetLocalEulerAngles({0, 0, cases[i].degrees});
     }
     Frame();
     auto frame = HeadlessBackend::Capture();
     for (size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(AtCanvas(frame, centre(i) + cases[i].red * 80), 0xFF0000FFu) << cases[i].degrees;
-        EXPECT_EQ(AtCanvas(frame, centre(i) - cases[i].red * 80), 0x0000FFFFu) << cases[i].degrees;
+        const Case& c = cases[i];
+        EXPECT_EQ(AtCanvas(frame, canvasCentre(i) + c.red * 80), 0xFF0000FFu) << c.degrees << " on the canvas";
+        EXPECT_EQ(AtCanvas(frame, canvasCentre(i) - c.red * 80), 0x0000FFFFu) << c.degrees << " on the canvas";
+        const Vector2 at = Vector2{270, 480} + Vector2{worldCentre(i).x, worldCentre(i).y} * 100;
+        EXPECT_EQ(At(frame, at + c.red * 30), 0xFF0000FFu) << c.degrees << " in the world";
+        EXPECT_EQ(At(frame, at - c.red * 30), 0x0000FFFFu) << c.degrees << " in the world";
     }
 }
 
