@@ -9,16 +9,14 @@
 
 REGISTER_COMPONENT(HeroUISpine);
 
-namespace {
-const char* PoseName(HeroUISpine::AniState state) {
+const char* HeroUISpine::PoseName(AniState state) {
     switch (state) {
-        case HeroUISpine::AniState::Stand: return "daiji";
-        case HeroUISpine::AniState::Success: return "shengli_1";
-        case HeroUISpine::AniState::Fail: return "siwangdaodi";
+        case AniState::Stand: return "daiji";
+        case AniState::Success: return "shengli_1";
+        case AniState::Fail: return "siwangdaodi";
     }
     return nullptr;
 }
-}  // namespace
 
 void HeroUISpine::Awake() {
     Transform* child = transform()->childCount() > 0 ? transform()->GetChild(0) : nullptr;

@@ -13,6 +13,8 @@ class SkeletonGraphic;
 class HeroUISpine : public Component {
 public:
     enum class AniState { Stand = 0, Success = 1, Fail = 2 };
+    // The skeleton animation of each state: standing, the win and the defeat.
+    static const char* PoseName(AniState state);
 
     std::vector<std::shared_ptr<SkeletonData>> role_skeletonDataAssetList;  // one per hero, from the template
     Ref<SkeletonGraphic> spineAni;

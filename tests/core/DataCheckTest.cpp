@@ -5,6 +5,8 @@
 
 #include <set>
 
+#include "core/HeroUISpine.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/render2d/Atlas.h"
 #include "tests/core/CoreFixture.h"
 
@@ -138,6 +140,29 @@ TEST_F(DataCheckTest, EveryIdARecordNamesExists) {
         FAIL() << "the atlas holds none of the " << sprites.size() << " sprites the tables name (first: "
                << missing.front() << ")";
     EXPECT_TRUE(missing.empty()) << Report(missing);
+}
+
+// The menus' hero figure has a drawing for every frame of its three poses, for every hero (a
+// missing frame draws nothing: the end of a lost match showed no hero).
+TEST_F(DataCheckTest, EveryHerosFigureHasItsPosesDrawn) {
+    ASSERT_FALSE(ConfigLoadMgr::heroConfigMgr.list.empty());
+    for (const auto& hero : ConfigLoadMgr::heroConfigMgr.list) {
+        auto data = SkeletonData::Load("Spine/" + hero->spineName + "_SkeletonData");
+        if (!data) {
+            Problem(Str("Cof_Hero ", hero->id, ": no skeleton ", hero->spineName));
+            continue;
+        }
+        for (auto state : {HeroUISpine::AniState::Stand, HeroUISpine::AniState::Success, HeroUISpine::AniState::Fail}) {
+            const AnimationData* pose = data->FindAnimation(HeroUISpine::PoseName(state));
+            if (!pose || pose->frames.empty()) {
+                Problem(Str("Cof_Hero ", hero->id, ": no frames for ", HeroUISpine::PoseName(state)));
+                continue;
+            }
+            for (const std::string& frame : pose->frames)
+                if (!Atlas::Has(frame)) Problem(Str("Cof_Hero ", hero->id, ": frame \"", frame, "\" is not in the atlas"));
+        }
+    }
+    EXPECT_TRUE(problems.empty()) << Report(problems);
 }
 
 TEST_F(DataCheckTest, EveryLevelsLayersFitTheBoard) {

@@ -19,6 +19,7 @@
 #include "engine/platform/Application.h"
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/render2d/Atlas.h"
+#include "engine/ui/RectTransform.h"
 #include "level/GameGetPropAni.h"
 #include "level/GameTaskStateAni.h"
 #include "level/LevelScreenSpace.h"
@@ -496,6 +497,33 @@ TEST_F(LevelScreenTest, SnapshotsOfPackagedLevels) {
 
 // An arena against the computer: both heroes with their side markers, the two cards with their hit
 // points, the own turn's clock, a path linked.
+// The match bar's texts fit their places in both turns: the clock's seconds and its waiting word,
+// the turn states and the names.
+TEST_F(LevelScreenTest, TheMatchBarsTextsFitTheirPlaces) {
+    content.Clear();
+    StartLevelDirectly(10001, false);
+    ASSERT_TRUE(RunUntil([&] { return PlayerMayAct() && !cfg.isPVP_opponentRound; }, 15));
+    GameUICtrl* ui = Ui();
+    auto fits = [&](E& _label, float _room) {
+        Text* text = _label.eText();
+        ASSERT_NE(text, nullptr);
+        SCOPED_TRACE(text->text());
+        EXPECT_FALSE(text->text().empty());
+        EXPECT_LE(text->preferredWidth(), _room);
+    };
+    const float clock = ui->PVPUI.gObject->transform()->Find("ima_pvpCountDownBg")->gameObject()
+                            ->GetComponent<RectTransform>()->rect().width;
+    fits(ui->tex_pvpCountDown, clock);
+    fits(ui->playerIcon_left_state, ui->playerIcon_left_state.gObject->GetComponent<RectTransform>()->rect().width);
+    cfg.cur_baseRoleList_index = 1 - cfg.baseRoleList_index;  // the opponent's turn
+    ui->PVPRoundStartShow();
+    Step(2);
+    fits(ui->tex_pvpCountDown, clock);
+    fits(ui->playerIcon_right_state, ui->playerIcon_right_state.gObject->GetComponent<RectTransform>()->rect().width);
+    fits(ui->playerIcon_right_name, ui->playerIcon_right_name.gObject->GetComponent<RectTransform>()->rect().width);
+    cfg.isPVP_opponentAI = false;
+}
+
 // Every hero a player can own or meet has its own figure on the board.
 TEST_F(LevelScreenTest, EveryHeroOfTheTableHasItsBoardFigure) {
     const auto& heroes = Ostframework::ConfigLoadMgr::heroConfigMgr.list;

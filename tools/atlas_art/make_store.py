@@ -162,11 +162,32 @@ def hero_figure(hero_id, bob, cheer):
     return L
 
 
+def hero_defeated(hero_id, frame):
+    """The hero after a lost match: slumped, eyes crossed out, a frown, stars circling the head."""
+    kind = HERO_LOOKS[hero_id][0]
+    y = 18
+    cy, s = 104 + y, 1.45
+    eye_y = cy + 2 * s if kind != "tumi" else cy - 14 * s
+    L = hero_figure(hero_id, y, False)
+    for ex in (128 - 12 * s, 128 + 12 * s):
+        L += [circ(ex, eye_y, 7 * s, "skin" if kind != "tumi" else "iceDark"),
+              line([(ex - 5 * s, eye_y - 5 * s), (ex + 5 * s, eye_y + 5 * s)], 3.5 * s, "ink"),
+              line([(ex + 5 * s, eye_y - 5 * s), (ex - 5 * s, eye_y + 5 * s)], 3.5 * s, "ink")]
+    L += [rr(128 - 13 * s, cy + 12 * s, 26 * s, 11 * s, 4 * s, "skin"),
+          line([(128 - 10 * s, cy + 20 * s), (128, cy + 15 * s), (128 + 10 * s, cy + 20 * s)], 3.5 * s, "ink")]
+    for k in range(3):
+        a = math.radians(frame * 30 + k * 120)
+        L.append(star(128 + 62 * math.cos(a), 40 + y + 14 * math.sin(a), 11, 5, 5, "yellow", stroke="yellowDark", sw=2))
+    return L
+
+
 for hid in HERO_LOOKS:
     for i, bob in enumerate((0, -3, -6, -3)):
         sprite(f"hero_{hid}_daiji_{i}", (256, 320), hero_figure(hid, bob, False))
     for i, bob in enumerate((0, -10, -16, -8)):
         sprite(f"hero_{hid}_shengli_1_{i}", (256, 320), hero_figure(hid, bob, True))
+    for i in range(4):
+        sprite(f"hero_{hid}_siwangdaodi_{i}", (256, 320), hero_defeated(hid, i))
 
 if __name__ == "__main__":
     write_book(os.path.join(os.path.dirname(__file__), "..", "..", "resources", "Atlas", "art_store.json"),

@@ -137,7 +137,7 @@ UI = {
     10152: "Jump",
     10167: "You move first!",
     10168: "Your opponent moves first!",
-    10174: "Waiting...",
+    10174: "Wait",
     10176: "New!",
     10178: "Quit",
     10179: "Stay",

@@ -180,8 +180,8 @@ def player_card(side, sign):
                  [image("panel_dark", SIDE_TINTS[side], sliced=True)])
     head = node(f"ima_playerIcon_{side}", rect(anchor=(0.5, 1), at=(sign * 455, -70), size=(100, 100)),
                 [image("head_1019", preserve=True)], [
-        label(f"playerIcon_{side}_name", "", 32, at=(inward * 170, 22), box=(200, 48)),
-        label(f"playerIcon_{side}_state", "", 26, at=(inward * 170, -24), box=(200, 40), color=GOLD),
+        label(f"playerIcon_{side}_name", "", 32, at=(inward * 162, 22), box=(224, 48)),
+        label(f"playerIcon_{side}_state", "", 26, at=(inward * 162, -24), box=(224, 40), color=GOLD),
     ])
     hp = node(f"bg_playerHp_{side}", rect(anchor=(0.5, 1), at=(sign * 135, -70), size=(100, CARD_HEIGHT)), [], [
         node("heart", rect(at=(0, 22), size=(48, 48)), [image("icon_heart", preserve=True)]),
@@ -195,7 +195,7 @@ def pvp_ui():
         node("ima_pvpCountDownBg", rect(anchor=(0.5, 1), at=(0, -70), size=(CARD_HEIGHT, CARD_HEIGHT)),
              [image("circle", INK)], [
             node("ima_pvpCountDownBg_up", rect(stretch=True), [image("ring", GOLD)], [
-                label("tex_pvpCountDown", "30", 50, box=(110, 80)),
+                label("tex_pvpCountDown", "30", 44, box=(112, 80)),
             ]),
         ]),
         # Where the coin counter stands in a match: under the own card, clear of the taller board.
