@@ -3,12 +3,13 @@
 #include "engine/render2d/Screen.h"
 
 void RefleshProbe::Update() {
-    if (!probeComponent) return;
+    ReflectionProbe* probe = probeComponent.Get();
+    if (!probe) return;
     if (isReflesh) {
-        renderID = probeComponent->RenderProbe();
+        renderID = probe->RenderProbe();
         isReflesh = false;
     }
-    if (probeComponent->IsFinishedRendering(renderID)) isButtonActive = true;
+    if (probe->IsFinishedRendering(renderID)) isButtonActive = true;
 }
 
 void RefleshProbe::OnGUI() {

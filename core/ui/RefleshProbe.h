@@ -1,6 +1,7 @@
 #pragma once
 #include "core/ui/DebugGui.h"
 #include "core/ui/ReflectionProbe.h"
+#include "engine/object/Ref.h"
 
 // A "Reflesh" button in the bottom-right corner that re-renders a reflection probe; the button is
 // gone while the render runs.
@@ -8,7 +9,7 @@ class RefleshProbe : public OnGuiBehaviour {
 public:
     bool isReflesh = false;
     bool isButtonActive = true;
-    ReflectionProbe* probeComponent = nullptr;
+    Ref<ReflectionProbe> probeComponent;  // none, or destroyed: the button does nothing
     int renderID = 0;
 
     void OnGUI() override;

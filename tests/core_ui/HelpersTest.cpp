@@ -172,21 +172,31 @@ public:
     bool IsFinishedRendering(int) const override { return done; }
 };
 
+// The button is gone while a render runs and back when it is done; a probe destroyed meanwhile
+// leaves the refresher holding nothing, not a dangling probe.
 TEST_F(HelpersTest, TheProbeButtonHidesWhileItsRenderRuns) {
-    FakeProbe probe;
+    auto* probe = GameObject::Create("reflections")->AddComponent<FakeProbe>();
     auto* refresher = GameObject::Create("probe")->AddComponent<RefleshProbe>();
-    refresher->probeComponent = &probe;
+    refresher->probeComponent = probe;
     Step();
     const DebugGui::Item* button = Find("Reflesh");
     ASSERT_NE(button, nullptr);
-    DebugGui::Press({button->rect.x + 5, button->rect.y + 5});
+    const Vector2 press{button->rect.x + 5, button->rect.y + 5};
+    DebugGui::Press(press);
     Step(2);
-    EXPECT_EQ(probe.renders, 1);
+    EXPECT_EQ(probe->renders, 1);
     EXPECT_EQ(Find("Reflesh"), nullptr);
-    probe.done = true;
+    probe->done = true;
     Step(2);
     EXPECT_NE(Find("Reflesh"), nullptr);
     EXPECT_NE(Find("ReflectionProbe"), nullptr);
+
+    Object::Destroy(probe->gameObject());
+    Step();
+    EXPECT_EQ(refresher->probeComponent.Get(), nullptr);
+    DebugGui::Press(press);
+    Step(2);  // the press is taken, with nothing to render
+    EXPECT_EQ(Find("Reflesh"), nullptr);
 }
 TEST_F(HelpersTest, TheSampleScriptDiesOnItsFirstHitOnly) {
     auto* script = GameObject::Create("Script")->AddComponent<NewBehaviourScript>();
