@@ -2,6 +2,9 @@
 
 #include "board/BaseConfigs.h"
 #include "board/BaseMapItem.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render2d/SpriteRenderer.h"
 
 void BaseObs::Awake() {
     if (!baseMapItem) baseMapItem = GetComponent<BaseMapItem>();
@@ -62,4 +65,16 @@ bool BaseObs::LeavePath(bool _isInitiative, int _atkShare) {
     LastSelected();
     configs.Remove_list_curSelect_item(gameObject());
     return true;
+}
+
+void BaseObs::ShowDigit(GameObject* _digit, int _value, const std::string& _head) {
+    if (!_digit) return;
+    _digit->SetActive(_value >= 0);
+    if (_value < 0) return;
+    if (auto* sprite = _digit->GetComponent<SpriteRenderer>()) sprite->SetSprite(_head + std::to_string(_value));
+}
+
+GameObject* BaseObs::ChildObject(const std::string& _name) const {
+    Transform* child = transform()->Find(_name);
+    return child ? child->gameObject() : nullptr;
 }

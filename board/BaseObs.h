@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -53,4 +54,9 @@ protected:
     // `_atkShare` of the path's attack value (0: it took none), is unselected, stops showing that
     // it is last and leaves the path; true is returned, so that the caller can undo its own looks.
     bool LeavePath(bool _isInitiative, int _atkShare);
+    // Shows the sprite `_head` + `_value` on a digit object (its sprite renderer); a negative value
+    // hides the digit.
+    static void ShowDigit(GameObject* _digit, int _value, const std::string& _head = "number_");
+    // The object of the child named `_name` (a digit, a part of the figure); null when there is none.
+    GameObject* ChildObject(const std::string& _name) const;
 };

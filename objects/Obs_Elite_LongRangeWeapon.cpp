@@ -24,16 +24,21 @@ void Obs_Elite_LongRangeWeapon::Awake() {
     }
 }
 
-void Obs_Elite_LongRangeWeapon::InitState(int _atk, int _masterMapType, int _high, int _wide, int _highChange,
-                                          int _wideChange, BaseMapItem* _masterBMI,
-                                          LongRangeWeaponMoveType _longRangeWeaponMoveType, bool _isClearSelfHW,
-                                          bool _isAtk, bool _isSkeleton) {
+void Obs_Elite_LongRangeWeapon::Aim(int _atk, int _masterMapType, int _high, int _wide, int _highChange,
+                                    int _wideChange) {
     atk = _atk;
     masterMapType = _masterMapType;
     high = _high;
     wide = _wide;
     highChange = _highChange;
     wideChange = _wideChange;
+}
+
+void Obs_Elite_LongRangeWeapon::InitState(int _atk, int _masterMapType, int _high, int _wide, int _highChange,
+                                          int _wideChange, BaseMapItem* _masterBMI,
+                                          LongRangeWeaponMoveType _longRangeWeaponMoveType, bool _isClearSelfHW,
+                                          bool _isAtk, bool _isSkeleton) {
+    Aim(_atk, _masterMapType, _high, _wide, _highChange, _wideChange);
     masterBMI = _masterBMI;
     longRangeWeaponMoveType = _longRangeWeaponMoveType;
     isClearSelfHW = _isClearSelfHW;
@@ -67,12 +72,7 @@ void Obs_Elite_LongRangeWeapon::InitState(int _atk, int _masterMapType, int _hig
 
 void Obs_Elite_LongRangeWeapon::InitState_Bullet(int _atk, int _masterMapType, int _high, int _wide, int _highChange,
                                                  int _wideChange) {
-    atk = _atk;
-    masterMapType = _masterMapType;
-    high = _high;
-    wide = _wide;
-    highChange = _highChange;
-    wideChange = _wideChange;
+    Aim(_atk, _masterMapType, _high, _wide, _highChange, _wideChange);
     longRangeWeaponAtkType = Cfg::LongRangeWeaponAtkType::Bullet;
     targetHigh = _highChange;
     targetWide = _wideChange;

@@ -55,6 +55,9 @@ protected:
     void Awake() override;
 
 private:
+    // What both kinds of shot keep: the attack, the owner's kind, the start cell and the change
+    // (a direction for a straight shot, the target cell for a bullet).
+    void Aim(int _atk, int _masterMapType, int _high, int _wide, int _highChange, int _wideChange);
     void DoAtk_StraightLine_horizontal();
     void DoAtk_StraightLine_portrait();
     void StraightStep(bool _alongRow);

@@ -37,9 +37,9 @@ SkeletonAnimation* TimingSkeleton(GameObject* _obj) {
 
 void Obs_boss::Awake() {
     BaseObs::Awake();
-    if (Transform* t = transform()->Find("spr_hp_1")) spr_hp_1 = t->gameObject();
-    if (Transform* t = transform()->Find("spr_hp_2")) spr_hp_2 = t->gameObject();
-    if (Transform* t = transform()->Find("spr_hp_3")) spr_hp_3 = t->gameObject();
+    spr_hp_1 = ChildObject("spr_hp_1");
+    spr_hp_2 = ChildObject("spr_hp_2");
+    spr_hp_3 = ChildObject("spr_hp_3");
     spineAni = TimingSkeleton(gameObject());
     if (transform()->childCount() > 0) spineAni_child = TimingSkeleton(transform()->GetChild(0)->gameObject());
     if (SkeletonAnimation* skeleton = spineAni.Get(); skeleton && skeleton->skeleton.valid()) {
@@ -191,16 +191,6 @@ void Obs_boss::ShowPose(const std::string& _aniName) {
 }
 
 // --- hit points -----------------------------------------------------------------------------------
-
-void Obs_boss::ShowDigit(GameObject* _digit, int _value) {
-    if (!_digit) return;
-    if (_value < 0) {
-        _digit->SetActive(false);
-        return;
-    }
-    _digit->SetActive(true);
-    if (auto* sprite = _digit->GetComponent<SpriteRenderer>()) sprite->SetSprite("number_" + std::to_string(_value));
-}
 
 void Obs_boss::ShowHp() {
     if (GameUICtrl* ui = Configs().gameUICtrl.Get()) ui->Reset_curSuccessNumber();

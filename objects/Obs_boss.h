@@ -112,7 +112,6 @@ private:
     void ShowStubs(bool _isShow);
     void PlayShowAudio();
     void OnAnimationComplete(const std::string& _name);
-    void ShowDigit(GameObject* _digit, int _value);
     // The figure's look for an animation: the body sprite's pose, tint and motion.
     void ShowPose(const std::string& _aniName);
     Transform* Body() const;

@@ -36,7 +36,7 @@ void Obs_boss_1_tentacle::Awake() {
     spineAni_high = ChildSkeleton(transform(), 0);
     if (spineAni_high) spineAni_wide = ChildSkeleton(transform(), 1);
     if (transform()->childCount() > 0) childObj = transform()->GetChild(0)->gameObject();
-    if (Transform* digit = transform()->Find("spr_hp_1")) spr_hp_1 = digit->gameObject();
+    spr_hp_1 = ChildObject("spr_hp_1");
     atkArea = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 }
 
@@ -138,11 +138,7 @@ void Obs_boss_1_tentacle::ResetOrder() {
 }
 
 void Obs_boss_1_tentacle::ShowHp() {
-    GameObject* digit = spr_hp_1.Get();
-    if (!digit) return;
-    digit->SetActive(hp > 0);
-    if (hp > 0)
-        if (auto* sprite = digit->GetComponent<SpriteRenderer>()) sprite->SetSprite("number_" + std::to_string(hp % 10));
+    ShowDigit(spr_hp_1.Get(), hp > 0 ? hp % 10 : -1);
 }
 
 void Obs_boss_1_tentacle::ShowCanAtkChoose(bool _isShow) {

@@ -155,11 +155,7 @@ void Obs_boss_3_zhadan::PlayAnimation(const std::string& _aniName, bool _isLoop)
 // The fuse digit shows the boss turns left to the blast and the bomb throbs faster as it nears.
 void Obs_boss_3_zhadan::ShowCountdown() {
     const int left = kBlastStage - curAtkAniIndex;
-    if (Transform* digit = transform()->Find("count")) {
-        digit->gameObject()->SetActive(left > 0);
-        if (auto* sprite = digit->GetComponent<SpriteRenderer>(); sprite && left > 0)
-            sprite->SetSprite("number_" + std::to_string(left));
-    }
+    if (Transform* digit = transform()->Find("count")) ShowDigit(digit->gameObject(), left > 0 ? left : -1);
     Transform* body = transform()->Find("body");
     if (!body) return;
     Tweens::Kill(body->gameObject());

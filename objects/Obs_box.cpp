@@ -38,12 +38,8 @@ Obs_box* KeyBoxOnBoard() {
 
 void Obs_box::Awake() {
     BaseObs::Awake();
-    pt_scaleV3 = Vector3(1, 1, 1);
-    select_scaleV3 = Vector3(1.1f, 1.1f, 1.1f);
-    hop._moveValueV3 = Vector3(0, 8, 0);
-    hop._speed = 1;
-    if (Transform* t = transform()->Find("spr_hp_1")) spr_hp_1 = t->gameObject();
-    if (Transform* t = transform()->Find("spr_hp_2")) spr_hp_2 = t->gameObject();
+    spr_hp_1 = ChildObject("spr_hp_1");
+    spr_hp_2 = ChildObject("spr_hp_2");
 }
 
 void Obs_box::InitState(int _high, int _wide, int _mapType, const Vector3& _pos, int _hp, bool _isDrop,
@@ -217,23 +213,16 @@ void Obs_box::OpenKeyBox() {
 
 // --- hit points and the key tip -------------------------------------------------------------------------
 
-void Obs_box::ShowDigit(GameObject* _digit, const std::string& _head, int _value) {
-    if (!_digit) return;
-    _digit->SetActive(_value >= 0);
-    if (_value < 0) return;
-    if (auto* sprite = SpriteOf(_digit)) sprite->SetSprite(_head + std::to_string(_value));
-}
-
 void Obs_box::ShowHp(bool _isShow) {
     if (IsKeyBox()) Configs().isRoleHaveKey = _isShow;
     if (!_isShow) {
-        ShowDigit(spr_hp_1.Get(), "number_", -1);
-        ShowDigit(spr_hp_2.Get(), "number_", -1);
+        ShowDigit(spr_hp_1.Get(), -1);
+        ShowDigit(spr_hp_2.Get(), -1);
         return;
     }
     const int shown = std::max(hp, 0);
-    ShowDigit(spr_hp_2.Get(), "number_", shown > 9 ? shown / 10 : -1);
-    ShowDigit(spr_hp_1.Get(), "number_", shown % 10);
+    ShowDigit(spr_hp_2.Get(), shown > 9 ? shown / 10 : -1);
+    ShowDigit(spr_hp_1.Get(), shown % 10);
 }
 
 void Obs_box::ShowCreatKeyTip() {
@@ -247,12 +236,12 @@ void Obs_box::ShowCreatKeyTip() {
         return;
     }
     if (left > 9) {
-        ShowDigit(creatKey_tip_sw.Get(), "white_", left / 10);
-        ShowDigit(creatKey_tip_gw.Get(), "white_", left % 10);
+        ShowDigit(creatKey_tip_sw.Get(), left / 10, "white_");
+        ShowDigit(creatKey_tip_gw.Get(), left % 10, "white_");
         return;
     }
-    ShowDigit(creatKey_tip_sw.Get(), "white_", -1);
-    ShowDigit(creatKey_tip_gw.Get(), "white_", left);
+    ShowDigit(creatKey_tip_sw.Get(), -1, "white_");
+    ShowDigit(creatKey_tip_gw.Get(), left, "white_");
     if (GameObject* gw = creatKey_tip_gw.Get()) gw->transform()->SetLocalPosition(Vector3());
 }
 

@@ -59,5 +59,4 @@ private:
     void Break(const char* _sound, const char* _debris, int _upper, int _drop);
     void OpenKeyBox();
     void ScaleToTargetSca(bool _isPtSca);
-    static void ShowDigit(GameObject* _digit, const std::string& _head, int _value);
 };

@@ -48,10 +48,7 @@ Transform* LayerTransform() {
 
 void Obs_enemy_elite::Awake() {
     BaseObs::Awake();
-    pt_scaleV3 = Vector3(1, 1, 1);
     select_scaleV3 = Vector3(1.3f, 1.3f, 1.3f);
-    hop._moveValueV3 = Vector3(0, 8, 0);
-    hop._speed = 1;
     // The ring walker keeps its body in "z" and its ring figure in "c"; the egg its body in its
     // first child; every other kind on itself.
     Transform* self = transform();
@@ -67,8 +64,8 @@ void Obs_enemy_elite::Awake() {
         // Bodies are drawn by their sprites; the skeletons keep the timing.
         if (auto* drawn = skeleton->renderer()) drawn->SetEnabled(false);
     }
-    if (Transform* t = self->Find("spr_hp_1")) spr_hp_1 = t->gameObject();
-    if (Transform* t = self->Find("spr_hp_2")) spr_hp_2 = t->gameObject();
+    spr_hp_1 = ChildObject("spr_hp_1");
+    spr_hp_2 = ChildObject("spr_hp_2");
 }
 
 bool Obs_enemy_elite::IsAnger() const { return baseMapItem && baseMapItem->isAnger; }
@@ -246,20 +243,10 @@ void Obs_enemy_elite::GameStartDrop() {
 
 // --- hit points, order and looks --------------------------------------------------------------------
 
-void Obs_enemy_elite::PlaceDigit(GameObject* _digit, int _value) {
-    if (!_digit) return;
-    if (_value < 0) {
-        _digit->SetActive(false);
-        return;
-    }
-    _digit->SetActive(true);
-    if (auto* sprite = _digit->GetComponent<SpriteRenderer>()) sprite->SetSprite("number_" + std::to_string(_value));
-}
-
 void Obs_enemy_elite::ShowHp() {
     const int shown = std::max(hp, 0);
-    PlaceDigit(spr_hp_2.Get(), shown > 9 ? shown / 10 : -1);
-    PlaceDigit(spr_hp_1.Get(), shown % 10);
+    ShowDigit(spr_hp_2.Get(), shown > 9 ? shown / 10 : -1);
+    ShowDigit(spr_hp_1.Get(), shown % 10);
     if (IsKind(Cfg::MapType_Enemy_LHQ))
         if (SkeletonAnimation* skeleton = spineAni.Get(); skeleton && skeleton->skeleton.valid())
             skeleton->state().timeScale = hp == 2 ? 4.0f : (hp == 1 ? 8.0f : 1.0f);

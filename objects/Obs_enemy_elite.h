@@ -120,7 +120,6 @@ private:
     void SetChildMirror(bool _flip);
     void ShowBody(bool _show);
     void ShowAngerMark(bool _show);
-    void PlaceDigit(GameObject* _digit, int _value);
     Vector3 CellPos(int _high, int _wide) const;
     bool InsideBoard(int _high, int _wide) const;
     bool HeroInAttackCells() const;
