@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -10,12 +11,15 @@
 #include "board/BoardContent.h"
 #include "board/GameScene.h"
 #include "board/MapCtrl.h"
+#include "core/LocalSaveMgr.h"
 #include "core/MapJsonCreat.h"
+#include "core/NetworkFrame/SingletonStates.h"
 #include "core/ReadConfigs.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/random/Random.h"
 #include "engine/render2d/Camera.h"
 #include "engine/time/Time.h"
@@ -28,6 +32,7 @@
 #include "menus/UIPartHeroHp.h"
 #include "objects/Obs_endPoint.h"
 #include "objects/Obs_enemy.h"
+#include "tests/engine/TestDataFolder.h"
 
 // A whole level in the board scene, headless at 60 Hz with a fixed seed: an open board with the
 // hero at the bottom centre, an enemy layer of five colours, a kill goal of `goal`.
@@ -44,16 +49,30 @@ protected:
         content.Clear(50);
         BoardAutoPlayer::enabled = false;
     }
-    void TearDown() override { Engine::Reset(); }
-
-    // A data folder of its own for a test that plays through the command line's entry point: the
-    // derived tables are made anew, and the random enemy layers read and written there, from
-    // this test's seed, whatever tests ran before in the process.
-    static void UseDataFolder(const std::string& dir) {
-        Application::SetPersistentDataPath(dir);
-        MapJsonCreat::GetInstance().levelJsonFolderPath = dir + "/RandomMapJson/";
-        ReadConfigs::GetInstance().Clear();
+    void TearDown() override {
+        BoardAutoPlayer::enabled = false;
+        Engine::Reset();
+        if (dataDir.empty()) return;
+        KeyValueStore::CloseDefault();
+        LocalSaveMgr::Reset();
+        content.Clear();
+        TestDataFolder::Remove(dataDir);
     }
+
+    // A data folder of this test's own (made at once: the analytics log is written to it from the
+    // first turn), removed after the test, for a test that plays through the command line's entry
+    // point or keeps a save: the singletons' states and the save are reset, the derived tables
+    // are made anew, and the random enemy layers read and written there, from this test's seed,
+    // whatever tests ran before in the process.
+    void OpenDataFolder(const std::string& kind) {
+        NetworkFrame::SingletonStates::ResetAll();
+        dataDir = TestDataFolder::UseFresh(kind);
+        std::filesystem::create_directories(dataDir);
+        MapJsonCreat::GetInstance().levelJsonFolderPath = dataDir.string() + "/RandomMapJson/";
+        ReadConfigs::GetInstance().Clear();
+        LocalSaveMgr::Reset();
+    }
+    std::filesystem::path dataDir;
 
     void MakeLevel(int goal, std::vector<float> anger) {
         Level_ReadConfigs row;

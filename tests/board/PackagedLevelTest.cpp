@@ -43,25 +43,10 @@ std::optional<AccountSave> StoredAccount() {
 
 class PackagedLevelTest : public LevelTest, public ::testing::WithParamInterface<PackagedLevel> {
 protected:
-    std::filesystem::path dataDir;
-
     void SetUp() override {
         LevelTest::SetUp();
-        NetworkFrame::SingletonStates::ResetAll();
-        // One folder per process: other runs of this test may share the temporary folder.
-        dataDir = std::filesystem::path(::testing::TempDir()) /
-                  ("packaged_level_" + std::to_string(GetParam().level) + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        UseDataFolder(dataDir.string());
-        LocalSaveMgr::Reset();
+        OpenDataFolder("packaged_level");
         content.Clear();
-    }
-    void TearDown() override {
-        LevelTest::TearDown();
-        KeyValueStore::CloseDefault();
-        LocalSaveMgr::Reset();
-        content.Clear();
-        std::filesystem::remove_all(dataDir);
     }
     int Tickets() const { return LocalSaveMgr::GetGoodsCount(ConstData::gameTicketId); }
     int EliteCount() const {

@@ -19,6 +19,7 @@
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
+#include "tests/engine/TestDataFolder.h"
 
 // A clean engine and a clean application core per test: a fresh data folder, the small fixture
 // content under tests/core/fixtures, empty tables, the server clock unset, logging on.
@@ -31,12 +32,7 @@ protected:
         Random::InitState(7);
         NetworkFrame::SingletonStates::ResetAll();
         Log::SetEnabled(true);
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("herolink_core_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir);
-        Application::SetPersistentDataPath(dataDir.string());
-        KeyValueStore::CloseDefault();
+        dataDir = TestDataFolder::UseFresh("core");
         AppKeyStore::ForgetKey();
         UseContent(CORE_FIXTURES_DIR);
         ServerState::server_time = DateTime::MinValue();
@@ -47,9 +43,8 @@ protected:
     void TearDown() override {
         Engine::Reset();
         NetworkFrame::SingletonStates::ResetAll();
-        KeyValueStore::CloseDefault();
         Log::SetEnabled(true);
-        std::filesystem::remove_all(dataDir);
+        TestDataFolder::Remove(dataDir);
     }
     // Points the resources at a content folder and forgets every table read from the last one.
     void UseContent(const std::string& root) {

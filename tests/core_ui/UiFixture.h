@@ -22,6 +22,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "tests/engine/TestDataFolder.h"
 
 // A panel script for the test panels: counts its refreshes and may run an action inside one.
 class TestPanel : public Component, public DiruRori::UIBase {
@@ -54,18 +55,13 @@ protected:
     void TearDown() override {
         Time::timeScale = 1.0f;
         Engine::Reset();
-        KeyValueStore::CloseDefault();
         Log::SetEnabled(true);
-        if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
+        if (dataDir.empty()) KeyValueStore::CloseDefault();
+        else TestDataFolder::Remove(dataDir);
     }
     // The application object (tables, texts, the alert and tutorial queues) on a fresh data folder.
     DiruRori::Global* MakeGlobal(bool rocketAnimation = false) {
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("herolink_ui_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir);
-        Application::SetPersistentDataPath(dataDir.string());
-        KeyValueStore::CloseDefault();
+        dataDir = TestDataFolder::UseFresh("ui");
         auto* global = GameObject::Create("Global")->AddComponent<DiruRori::Global>();
         Step();
         Log::SetEnabled(true);

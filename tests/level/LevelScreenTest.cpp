@@ -44,29 +44,14 @@ public:
 
 class LevelScreenTest : public LevelTest {
 protected:
-    std::filesystem::path dataDir;
     std::vector<std::string> sounds;
 
     void SetUp() override {
         LevelTest::SetUp();
-        NetworkFrame::SingletonStates::ResetAll();
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("herolink_level_screen_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir);
-        UseDataFolder(dataDir.string());
-        KeyValueStore::CloseDefault();
-        LocalSaveMgr::Reset();
+        OpenDataFolder("level_screen");
         ReadConfigs::GetInstance().Init();  // the words, goods and equipment the screen shows
         LocalSaveMgr::accountDat.emplace(true);
         content.playSound = [this](const std::string& s) { sounds.push_back(s); };
-    }
-    void TearDown() override {
-        LevelTest::TearDown();
-        KeyValueStore::CloseDefault();
-        LocalSaveMgr::Reset();
-        content.Clear();
-        std::filesystem::remove_all(dataDir);
     }
     // The test level up to the player's first turn.
     void StartTestLevel() {

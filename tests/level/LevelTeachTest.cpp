@@ -29,21 +29,14 @@ namespace {
 
 class LevelTeachTest : public LevelTest {
 protected:
-    std::filesystem::path dataDir;
     std::vector<int> dialogues;  // the save ids of the dialogues shown, in order
 
     void SetUp() override {
         LevelTest::SetUp();
-        NetworkFrame::SingletonStates::ResetAll();
+        OpenDataFolder("level_teach");
+        content.Clear();
         Resources::SetRoot(HEROLINK_RESOURCE_DIR);
         Resources::ClearCache();
-        dataDir = std::filesystem::path(::testing::TempDir()) /
-                  ("level_teach_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir);
-        UseDataFolder(dataDir.string());
-        LocalSaveMgr::Reset();
-        content.Clear();
         GameObject* manager = GameObject::Create("UIMgr");
         manager->AddComponent<DiruRori::UIMgr>();
         Object::DontDestroyOnLoad(manager);
@@ -51,13 +44,6 @@ protected:
         Step();
         DiruRori::Global::Instance()->playRocketAnimation = false;
         DiruRori::UIMgr::Instance()->HideLoadTag();
-    }
-    void TearDown() override {
-        LevelTest::TearDown();
-        KeyValueStore::CloseDefault();
-        LocalSaveMgr::Reset();
-        content.Clear();
-        std::filesystem::remove_all(dataDir);
     }
     static UI_Teach* Overlay() { return UI_Teach::Instance(); }
     static GameTeachUICtrl* Spot() { return GameTeachUICtrl::GetInstance(); }

@@ -24,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "level/LevelComponents.h"
+#include "tests/engine/TestDataFolder.h"
 
 // The game's own content, a headless 540 x 960 frame at an exact 60 Hz, the panel manager and the
 // application object on a fresh data folder, and a local account loaded.
@@ -44,12 +45,7 @@ protected:
         Atlas::Reset();
         HeadlessBackend::Init(540, 960);
         Time::timeScale = 1.0f;
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("herolink_level_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir);
-        Application::SetPersistentDataPath(dataDir.string());
-        KeyValueStore::CloseDefault();
+        dataDir = TestDataFolder::UseFresh("level");
         LocalSaveMgr::Reset();
         GameObject::Create("UIMgr")->AddComponent<DiruRori::UIMgr>();
         GameObject::Create("Global")->AddComponent<DiruRori::Global>();
@@ -65,7 +61,7 @@ protected:
         KeyValueStore::CloseDefault();
         LocalSaveMgr::Reset();
         Log::SetEnabled(true);
-        std::filesystem::remove_all(dataDir);
+        TestDataFolder::Remove(dataDir);
     }
     static DiruRori::UIMgr* ui() { return DiruRori::UIMgr::Instance(); }
     static void Step(int frames = 1) {

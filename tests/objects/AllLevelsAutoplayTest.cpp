@@ -3,7 +3,7 @@
 // and every elite kind a level holds but the champion shows itself acting: it attacks or steps in
 // an enemy phase, takes a hit or dies. Left to their own play tests: levels 1 and 2, whose scripted tutorial
 // turns the built-in player does not follow.
-#include "tests/board/PackagedLevelFixture.h"
+#include "tests/board/LevelFixture.h"
 
 #include <map>
 #include <set>
@@ -34,11 +34,12 @@ std::set<int> KindsIn(const std::vector<Ref<GameObject>>& list) {
 }
 }  // namespace
 
-class AllLevelsAutoplayTest : public PackagedLevelFixture, public ::testing::WithParamInterface<int> {
+class AllLevelsAutoplayTest : public LevelTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
-        PackagedLevelFixture::SetUp();
-        OpenDataFolder("autoplay_level_" + std::to_string(GetParam()));
+        LevelTest::SetUp();
+        OpenDataFolder("autoplay_level");
+        content.Clear();
     }
 };
 

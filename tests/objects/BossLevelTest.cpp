@@ -18,33 +18,10 @@
 class BossLevelTest : public LevelTest, public ::testing::WithParamInterface<int> {
 protected:
     static constexpr uint64_t kSeed = 3;
-    std::filesystem::path dataDir;
-
     void SetUp() override {
         LevelTest::SetUp();
-        NetworkFrame::SingletonStates::ResetAll();
-        // One folder per process: other test runs on the machine use the same temporary folder.
-        dataDir = std::filesystem::path(::testing::TempDir()) /
-                  ("boss_level_" + std::to_string(GetParam()) + "_" + std::to_string(getpid()));
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir, ignored);
-        // Made at once: the analytics log is written to it from the first turn.
-        std::filesystem::create_directories(dataDir);
-        UseDataFolder(dataDir.string());
-        LocalSaveMgr::Reset();
-        // The tables keep the random enemy layers they drew: each run draws its own.
-        ReadConfigs::GetInstance().Clear();
+        OpenDataFolder("boss_level");
         content.Clear();
-    }
-    void TearDown() override {
-        BoardAutoPlayer::enabled = false;
-        LevelTest::TearDown();
-        KeyValueStore::CloseDefault();
-        LocalSaveMgr::Reset();
-        content.Clear();
-        // The save store may still be finishing a write into the folder.
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir, ignored);
     }
 };
 

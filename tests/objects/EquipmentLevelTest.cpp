@@ -2,7 +2,7 @@
 // picked by a touch on its skill button, aimed by touches on the board and fired with the attack
 // button, one a turn; the built-in player then plays the level to its end, and the stored save
 // shows each item's wear.
-#include "tests/board/PackagedLevelFixture.h"
+#include "tests/board/LevelFixture.h"
 
 #include "app/GameWiring.h"
 #include "core/ConfigLoadMgr.h"
@@ -20,11 +20,12 @@ struct Bar {
 };
 }  // namespace
 
-class EquipmentLevelTest : public PackagedLevelFixture, public ::testing::WithParamInterface<Bar> {
+class EquipmentLevelTest : public LevelTest, public ::testing::WithParamInterface<Bar> {
 protected:
     void SetUp() override {
-        PackagedLevelFixture::SetUp();
-        OpenDataFolder(std::string("equipment_level_") + GetParam().name);
+        LevelTest::SetUp();
+        OpenDataFolder("equipment_level");
+        content.Clear();
     }
 
     static int Durability(const AccountSave& save, int id) {
