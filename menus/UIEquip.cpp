@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "level/UI_Teach.h"
 #include "menus/EquipCost.h"
+#include "menus/MenuWidgets.h"
 #include "menus/UIEquipDrag.h"
 #include "menus/UIPartHeroHp.h"
 #include "menus/UIPart_common_bottomMenu.h"
@@ -25,6 +26,9 @@
 using Ostframework::ConfigLoadMgr;
 
 namespace {
+using MenuWidgets::PlaySound;
+using MenuWidgets::SetShown;
+using MenuWidgets::SetText;
 constexpr float kTeachDelay = 0.8f;
 constexpr float kFrameSeconds = 0.08f;
 constexpr int kTabs = 5;
@@ -34,18 +38,6 @@ constexpr int kTeachMade = 10322;
 constexpr int kTeachHub = 1033;
 const Color kEnoughColor{1, 1, 1, 1};
 const Color kShortColor{1, 0.23f, 0.23f, 1};
-
-void PlaySound(const char* p_name) {
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->Play(p_name);
-}
-
-void SetShown(E& p_handle, bool p_shown) {
-    if (GameObject* go = p_handle.gObject.Get()) go->SetActive(p_shown);
-}
-
-void SetText(E& p_handle, const std::string& p_text) {
-    if (Text* t = p_handle.eText()) t->SetText(p_text);
-}
 
 void AppendOnce(std::vector<int>& p_list, int p_id) {
     if (std::find(p_list.begin(), p_list.end(), p_id) == p_list.end()) p_list.push_back(p_id);

@@ -13,19 +13,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "level/UI_Teach.h"
+#include "menus/MenuWidgets.h"
 #include "menus/UIEquip.h"
 #include "menus/UIPart_common_bottomMenu.h"
 
 namespace {
+using MenuWidgets::PlaySound;
 using Bar = UIPart_common_bottomMenu;
 constexpr int kClothType = 0;
 // The item icon's pulse while a tap install waits for its slot.
 constexpr float kPulseScale = 1.12f;
 constexpr float kPulseSeconds = 0.4f;
-
-void PlaySound(const char* p_name) {
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->Play(p_name);
-}
 
 bool IsCloth(int p_equipId) {
     const equip_Config* row = Ostframework::ConfigLoadMgr::equipConfigMgr.GetData(p_equipId);

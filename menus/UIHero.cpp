@@ -8,27 +8,19 @@
 #include "core/LocalSaveMgr.h"
 #include "core/WordStork.h"
 #include "core/ui/UIMgr.h"
+#include "menus/MenuWidgets.h"
 #include "menus/UIPartHero.h"
 #include "menus/UIPartHeroHp.h"
 #include "menus/UIPart_goods.h"
 #include "menus/UI_Store.h"
 
 namespace {
+using MenuWidgets::PlaySound;
+using MenuWidgets::SetShown;
+using MenuWidgets::SetText;
 using Ostframework::ConfigLoadMgr;
 
 constexpr int kStoreHeroTab = 4;
-
-void SetShown(E& handle, bool on) {
-    if (GameObject* go = handle.gObject.Get()) go->SetActive(on);
-}
-
-void SetText(E& handle, const std::string& value) {
-    if (Text* t = handle.eText()) t->SetText(value);
-}
-
-void Play(const char* clip) {
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->Play(clip);
-}
 }  // namespace
 
 UIHero::Offer UIHero::OfferFor(int heroId) {
@@ -56,7 +48,7 @@ void UIHero::OnEnable() {
 }
 
 void UIHero::Start() {
-    Play("open_door");
+    PlaySound("open_door");
     if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("bgm_3", ConstData::menuMusicVolume);
     if (Button* b = esc.eButton()) b->onClick.AddListener([this] { BtEscCallback(); });
     if (Button* b = use.eButton()) b->onClick.AddListener([this] { BtUseCallback(); });
@@ -118,7 +110,7 @@ void UIHero::BtGetCallback() {
 
 void UIHero::BtEscCallback() {
     if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("", ConstData::menuMusicVolume);
-    Play("BTN2");
-    Play("shut_door");
+    PlaySound("BTN2");
+    PlaySound("shut_door");
     DiruRori::UIMgr::Instance()->UIDestroy(path_prefab, true);
 }

@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "level/UI_Teach.h"
+#include "menus/MenuWidgets.h"
 #include "menus/TaskCellView.h"
 #include "menus/UIPartHeroHp.h"
 #include "menus/UIPart_common_bottomMenu.h"
@@ -40,6 +41,7 @@ using DiruRori::UIModule;
 using Ostframework::ConfigLoadMgr;
 
 namespace {
+using MenuWidgets::SetShown;
 constexpr int kCoin = 1001;
 constexpr int kFeatureClinic = 2;
 constexpr int kFeatureWorkshop = 4;
@@ -51,10 +53,6 @@ constexpr int kWorkshopLastTag = 1034;
 constexpr float kWindowRise = 200.0f;
 constexpr float kRewardSize = 90.0f;
 const std::string kPagePrefix = "UIPrefabs/UIPart_map";
-
-void SetShown(E& p_handle, bool p_shown) {
-    if (GameObject* go = p_handle.gObject.Get()) go->SetActive(p_shown);
-}
 
 bool Holds(const std::vector<int>& p_list, int p_value) {
     return std::find(p_list.begin(), p_list.end(), p_value) != p_list.end();

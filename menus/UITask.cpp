@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "menus/MenuCounters.h"
+#include "menus/MenuWidgets.h"
 #include "menus/UIPart_common_bottomMenu.h"
 #include "menus/UIPart_goods.h"
 #include "menus/UIPart_taskLong.h"
@@ -15,10 +16,7 @@
 using Ostframework::ConfigLoadMgr;
 
 namespace {
-
-void PlaySound(const char* p_name) {
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->Play(p_name);
-}
+using MenuWidgets::PlaySound;
 
 float Key(const Cof_Task& p_task) {
     const TaskDat& dat = LocalSaveMgr::GetTaskDat(p_task.id);

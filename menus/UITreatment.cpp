@@ -14,6 +14,7 @@
 #include "level/UI_Teach.h"
 #include "menus/EquipCost.h"
 #include "menus/GoodsAnimation.h"
+#include "menus/MenuWidgets.h"
 #include "menus/UIPartHeroHp.h"
 #include "menus/UIPart_common_bottomMenu.h"
 #include "menus/UIPart_fastRepair.h"
@@ -24,17 +25,11 @@ using DiruRori::UIModule;
 using Ostframework::ConfigLoadMgr;
 
 namespace {
+using MenuWidgets::PlaySound;
+using MenuWidgets::SetShown;
 constexpr int kHpIcon = 1016;
 constexpr float kCountDownTime = 1.0f;
 constexpr float kSectionWidth = 1080.0f;
-
-void Play(const char* p_clip) {
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->Play(p_clip);
-}
-
-void SetShown(E& p_handle, bool p_shown) {
-    if (GameObject* go = p_handle.gObject.Get()) go->SetActive(p_shown);
-}
 
 void SetChildText(E& p_handle, const char* p_child, const std::string& p_value) {
     if (GameObject* go = p_handle.gObject.Get())
@@ -56,7 +51,7 @@ E* UITreatment::RepairRow(int p_index) {
 }
 
 void UITreatment::Start() {
-    Play("open_door");
+    PlaySound("open_door");
     if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("bgm_3", ConstData::menuMusicVolume);
     if (Button* b = esc.eButton()) b->onClick.AddListener([this] { BtEscCallback(); });
     for (int i = 1; i <= static_cast<int>(kOffers.size()); ++i) {
@@ -156,13 +151,13 @@ void UITreatment::ClickRepairEquipmentCallback(int p_index) {
     LocalSaveMgr::RepairEquipment(id, 1);
     LocalSaveMgr::Save();
     UIMgr::Instance()->UIRefresh();
-    Play("Make_button");
+    PlaySound("Make_button");
 }
 
 void UITreatment::BtEscCallback() {
     if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("", ConstData::menuMusicVolume);
-    Play("BTN2");
-    Play("shut_door");
+    PlaySound("BTN2");
+    PlaySound("shut_door");
     UIMgr* ui = UIMgr::Instance();
     ui->UIDestroy(path_prefab, ui->IsActive(UIMgr::ModulePaths().at(UIModule::UIMap)));
     ui->UIRefresh();

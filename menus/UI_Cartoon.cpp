@@ -4,12 +4,9 @@
 #include "core/ui/PlinthEventListener.h"
 #include "core/ui/UIMgr.h"
 #include "engine/time/Time.h"
+#include "menus/MenuWidgets.h"
 
-namespace {
-void PlaySound(const char* p_name) {
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->Play(p_name);
-}
-}  // namespace
+using MenuWidgets::PlaySound;
 
 void UI_Cartoon::Start() { StartCoroutine(Play()); }
 

@@ -8,9 +8,11 @@
 #include "core/ui/PlinthEventListener.h"
 #include "core/ui/UIMgr.h"
 #include "engine/tween/Tweens.h"
+#include "menus/MenuWidgets.h"
 #include "menus/UIPart_goods.h"
 
 namespace {
+using MenuWidgets::SetShown;
 constexpr int kSiblingPosition = 10;
 constexpr float kTitleGrow = 0.3f;
 constexpr float kTitlePunch = 0.3f;
@@ -21,10 +23,6 @@ constexpr float kSlotLand = 0.2f;
 constexpr float kSlotGap = 0.1f;
 
 GameObject* ObjectOf(E& handle) { return handle.gObject.Get(); }
-
-void SetShown(E& handle, bool on) {
-    if (GameObject* go = ObjectOf(handle)) go->SetActive(on);
-}
 }  // namespace
 
 void UI_GoodsPrompt::Create(Action callback, const std::vector<GoodsDat>& goods) {

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "level/UI_Teach.h"
 #include "menus/MenuCounters.h"
+#include "menus/MenuWidgets.h"
 #include "menus/NightAndDay.h"
 #include "menus/UIPart_goods.h"
 #include "menus/UI_Set.h"
@@ -24,24 +25,14 @@ using DiruRori::UIMgr;
 using DiruRori::UIModule;
 
 namespace {
+using MenuWidgets::PlaySound;
+using MenuWidgets::SetShown;
+using MenuWidgets::Shown;
 constexpr int kDayFrom = 7;    // first hour of the day sky
 constexpr int kNightFrom = 18;  // first hour of the night sky
 constexpr int kTipWords[] = {10004, 10006, 10008, 10010, 10013};
 constexpr int kLockedWord = 10118;
 constexpr int kComingSoonWord = 10040;
-
-void PlaySound(const char* p_name) {
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->Play(p_name);
-}
-
-void SetShown(E& p_handle, bool p_shown) {
-    if (GameObject* go = p_handle.gObject.Get()) go->SetActive(p_shown);
-}
-
-bool Shown(E& p_handle) {
-    GameObject* go = p_handle.gObject.Get();
-    return go && go->activeSelf();
-}
 
 constexpr int kLeft = 0;
 constexpr int kRight = 1;

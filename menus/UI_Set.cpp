@@ -8,15 +8,12 @@
 #include "core/ui/UI_AlertWindow.h"
 #include "engine/object/SceneManager.h"
 #include "menus/LoginMgr.h"
+#include "menus/MenuWidgets.h"
 #include "net/NetworkSendMgr.h"
 
 using DiruRori::UIMgr;
 
-namespace {
-void PlaySound(const char* p_name) {
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->Play(p_name);
-}
-}  // namespace
+using MenuWidgets::PlaySound;
 
 void UI_Set::Create(int p_showQuit) {
     if (!Instance()) UIMgr::Instance()->UICreate(path_prefab, false);

@@ -6,6 +6,7 @@
 #include "core/ui/UIMgr.h"
 #include "core/ui/UIScaleAnimation.h"
 #include "engine/tween/Tweens.h"
+#include "menus/MenuWidgets.h"
 #include "menus/UIPartStore_equip.h"
 #include "menus/UIPartStore_hero.h"
 #include "menus/UIPart_gameTicket.h"
@@ -13,6 +14,7 @@
 #include "menus/UI_BoxOpen.h"
 
 namespace {
+using MenuWidgets::SetText;
 constexpr int kNormalBox = 0;
 constexpr int kSuperBox = 1;
 
@@ -26,10 +28,6 @@ void HookToggle(E& handle, std::function<void(bool)> fn) {
 
 void HookButton(E& handle, std::function<void()> fn) {
     if (Button* b = handle.eButton()) b->onClick.AddListener(std::move(fn));
-}
-
-void SetText(E& handle, const std::string& value) {
-    if (Text* t = handle.eText()) t->SetText(value);
 }
 }  // namespace
 
