@@ -16,14 +16,23 @@ bool ToInteger(const std::string& s, long long& out) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: herolink [--headless] [--data DIR] [--seed N] [--level ID] [--autoplay] [--screen NAME]\n"
-           "                [--seconds S | --frames N] [--snapshot PATH] [--server-list URL] [--log] [--sample]\n"
+    return "usage: herolink [--headless] [--speed X] [--data DIR] [--seed N] [--level ID] [--autoplay]\n"
+           "                [--autoplay-start FILE] [--screen NAME] [--seconds S | --frames N] [--snapshot PATH]\n"
+           "                [--server-list URL] [--log] [--sample]\n"
            "  --headless       no window: an exact 60 Hz step (3 s unless --seconds or --frames)\n"
+           "  --speed X        headless: game time runs at most X times as fast as real time (default: as\n"
+           "                   fast as it can), so two games against one server keep each other's pace\n"
            "  --data DIR       the folder of the saves and settings (default $XDG_DATA_HOME/herolink)\n"
            "  --seed N         fixes every random source\n"
            "  --level ID       plays that level at once with the local account; an arena (10001 to\n"
            "                   10010) is a match against the computer opponent\n"
-           "  --autoplay       the built-in player links and attacks each turn\n"
+           "  --autoplay       the built-in player links and attacks each turn; without --level or --screen\n"
+           "                   it plays a match from the title by taps: guest login, comic and hub tutorial\n"
+           "                   skipped, the match hub's start, the first-move tap, each turn's path tapped\n"
+           "                   cell by cell and the attack button; it stays on the match end. Its steps and\n"
+           "                   the match's paths and reports go to the log (\"autoplay: ...\", \"pvp ...\")\n"
+           "  --autoplay-start FILE  with that: waits at the match hub until FILE exists, so two games\n"
+           "                   start matching at once\n"
            "  --screen NAME    opens one screen with the local account: a panel module (UIGame, UIGameEnd, ...)\n"
            "                   or a panel template (Panel_Game, UIPrefabs/UI_Tips, ...); UIGame plays --level\n"
            "                   ID or level 1\n"
@@ -63,6 +72,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error
             if (!value(snapshot)) return false;
         } else if (a == "--server-list") {
             if (!value(serverList)) return false;
+        } else if (a == "--autoplay-start") {
+            if (!value(autoplayStart)) return false;
         } else if (a == "--screen") {
             if (!value(screen)) return false;
         } else if (a == "--seed" || a == "--level" || a == "--frames") {
@@ -83,6 +94,14 @@ bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error
                 return false;
             }
             seconds = d;
+        } else if (a == "--speed") {
+            if (!value(v)) return false;
+            double d;
+            if (!ToNumber(v, d) || d <= 0) {
+                error = "--speed needs a number above 0, not \"" + v + "\"";
+                return false;
+            }
+            speed = d;
         } else {
             error = "unknown argument \"" + a + "\"";
             return false;

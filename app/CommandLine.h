@@ -10,6 +10,8 @@ struct CommandLine {
     std::optional<unsigned long long> seed;
     std::optional<int> level;
     bool autoplay = false;
+    std::string autoplayStart;      // with --autoplay from the title: the file that lets it start matching
+    std::optional<double> speed;    // headless: game seconds per real second, at most
     std::optional<double> seconds;
     std::optional<long> frames;
     std::string snapshot;

@@ -1,7 +1,10 @@
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <string>
 #include <vector>
 
+#include "app/AutoMatchPlayer.h"
 #include "app/CommandLine.h"
 #include "app/GameScreens.h"
 #include "app/GameWiring.h"
@@ -43,7 +46,12 @@ int RunHeadless(const CommandLine& cl) {
     CommandLine limited = cl;
     if (!cl.frames && !cl.seconds) limited.seconds = 3.0;
     HeadlessBackend::Init();
-    while (!ShouldStop(limited)) HeadlessBackend::Step(dt);
+    const auto began = std::chrono::steady_clock::now();
+    while (!ShouldStop(limited)) {
+        // With --speed a frame waits for its moment of real time: game time runs at most that fast.
+        if (cl.speed) std::this_thread::sleep_until(began + std::chrono::duration<double>(Time::unscaledTime / *cl.speed));
+        HeadlessBackend::Step(dt);
+    }
     Engine::SendApplicationQuit();
     return WriteSnapshot(cl) ? 0 : 1;
 }
@@ -98,6 +106,7 @@ int main(int argc, char** argv) {
             BuildMenuObjects();
         });
         SceneManager::LoadScene(FirstScene::kName);
+        if (cl.autoplay) AutoMatchPlayer::Install(cl.autoplayStart);
     }
     int rc = cl.headless ? RunHeadless(cl) : RunWindow(cl);
     Engine::Reset();

@@ -27,7 +27,7 @@ struct Search {
     std::vector<Cell> bestToDoor;
     std::vector<std::vector<bool>> used;
     int budget = 20000;
-    bool doorIsBoss = false;
+    bool doorIsBoss = false;  // the boss or the other hero: struck by the strongest chain
     int bestToDoorAtk = -1;
 
     // A first-boss tentacle segment or an elite linked under the box rule: any colour may follow
@@ -86,7 +86,7 @@ struct Search {
 };
 }  // namespace
 
-std::vector<Cell> BoardAutoPlayer::ChoosePath() const {
+std::vector<Cell> BoardAutoPlayer::ChoosePath() {
     const auto& cfg = BaseConfigs::GetInstance();
     BaseRole* hero = cfg.baseRole.Get();
     if (!hero || cfg.mapArray.empty()) return {};
@@ -96,8 +96,13 @@ std::vector<Cell> BoardAutoPlayer::ChoosePath() const {
     Obs_boss* boss = cfg.obs_boss.Get();
     if (exit && exit->isOpen && exit->baseMapItem) door = {exit->baseMapItem->high, exit->baseMapItem->wide};
     else if (cfg.isLevelHaveBoss && boss && !boss->IsDead()) door = {boss->high, boss->wide};
+    // In a match the other hero is struck like the boss.
+    if (cfg.gameType == Cfg::GameType::PVP_PWS_1V1)
+        for (const auto& entry : cfg.baseRoleList)
+            if (const BaseRole* other = entry.Get(); other && other != hero && other->hp > 0) door = {other->high, other->wide};
     Search search{cfg, {}, {}, {}, std::vector<std::vector<bool>>(cfg.mapArray.size(), std::vector<bool>(7, false))};
-    search.doorIsBoss = door[0] >= 0 && Cfg::IsBoss(cfg.mapArray[door[0]][door[1]]);
+    search.doorIsBoss = door[0] >= 0 && (Cfg::IsBoss(cfg.mapArray[door[0]][door[1]]) ||
+                                         cfg.mapArray[door[0]][door[1]] == Cfg::MapType_Player);
     search.Grow({hero->high, hero->wide}, 0, 1, door);
     return search.bestToDoor.empty() ? search.best : search.bestToDoor;
 }

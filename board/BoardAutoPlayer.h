@@ -5,8 +5,8 @@
 #include "engine/object/Component.h"
 
 // A built-in player: whenever the hero may act it links the longest one-colour chain of ordinary
-// enemies it finds from the hero (through the open door, or into the boss, when it can reach it)
-// with touches on the level screen, and attacks.
+// enemies it finds from the hero (through the open door, or into the boss or a match's other hero,
+// when it can reach it) with touches on the level screen, and attacks.
 class BoardAutoPlayer : public Component {
 public:
     static inline bool enabled = false;
@@ -14,7 +14,7 @@ public:
 
     int turnsPlayed = 0;
     // The chain it would link now (cells from the hero outwards); the open door or the boss ends it.
-    std::vector<Cell> ChoosePath() const;
+    static std::vector<Cell> ChoosePath();
     // Goes on from the tutorial on screen as a player's tap would: the spotlight's step, the
     // lifted button pressed, or the dialogue read.
     static void TapTutorial();

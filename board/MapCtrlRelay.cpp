@@ -77,6 +77,7 @@ void MapCtrl::DoNextPVP1V1ReceiveDoOtherAtk() {
 void MapCtrl::DoCurPVP1V1ReceiveDoOtherAtk() {
     if (!cur_PVP1V1Receive_enemyInfo) return;
     const EnemyInfo report = *cur_PVP1V1Receive_enemyInfo;
+    Log::Info("pvp report replayed: " + report.Text());
     if (ReplayReportedAction(report)) return;
     const auto& moves = report.GetEnemyEliteMoveList();
     Log::Warning(Str("pvp report not replayed: ", moves.empty() ? 0 : moves.front().EnemyEliteID));

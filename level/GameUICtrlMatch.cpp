@@ -171,6 +171,7 @@ void GameUICtrl::PVP1V1ReceiveAtk(const PlayerAtkInfo& _playerAtkInfo) {
     MapCtrl* board = cfg.mapCtrl.Get();
     BaseRole* hero = cfg.baseRole.Get();
     PVPOpponentWait_Start();
+    if (!cfg.isPVP_opponentAI) Log::Info("pvp path replayed: " + _playerAtkInfo.Text());
     if (board) board->HideDangerUnit();
     cfg.list_curSelect.clear();
     for (const PlayerSelectItemPathInfo& at : _playerAtkInfo.GetSelectList()) {

@@ -12,6 +12,10 @@ public:
     int32_t EnemyEliteID = 0;
     PlayerSelectItemPathInfo EnemyEliteOldPath;
     PlayerSelectItemPathInfo EnemyEliteNewPath;
+    // "id old>new", for logs.
+    std::string Text() const {
+        return std::to_string(EnemyEliteID) + " " + EnemyEliteOldPath.Text() + ">" + EnemyEliteNewPath.Text();
+    }
     template <class V>
     void Fields(V& v) {
         v(EnemyEliteID);

@@ -10,6 +10,14 @@ public:
     void SetEnemyAngerList(std::vector<PlayerSelectItemPathInfo> list) { _enemyAngerList = std::move(list); }
     const std::vector<EnemyEliteInfo>& GetEnemyEliteMoveList() const { return _enemyEliteMoveList; }
     void SetEnemyEliteMoveList(std::vector<EnemyEliteInfo> list) { _enemyEliteMoveList = std::move(list); }
+    // "action; ... anger: cell ...", for logs.
+    std::string Text() const {
+        std::string text;
+        for (const EnemyEliteInfo& action : _enemyEliteMoveList) text += action.Text() + "; ";
+        text += "anger:";
+        for (const PlayerSelectItemPathInfo& cell : _enemyAngerList) text += " " + cell.Text();
+        return text;
+    }
     template <class V>
     void Fields(V& v) {
         v(_enemyAngerList);

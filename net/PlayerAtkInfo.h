@@ -9,6 +9,12 @@ public:
     int32_t EquipID = 0;
     const std::vector<PlayerSelectItemPathInfo>& GetSelectList() const { return _selectList; }
     void SetSelectList(std::vector<PlayerSelectItemPathInfo> list) { _selectList = std::move(list); }
+    // "equip N: cell cell ...", for logs.
+    std::string Text() const {
+        std::string text = "equip " + std::to_string(EquipID) + ":";
+        for (const PlayerSelectItemPathInfo& cell : _selectList) text += " " + cell.Text();
+        return text;
+    }
     template <class V>
     void Fields(V& v) {
         v(EquipID);

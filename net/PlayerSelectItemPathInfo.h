@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "net/WireFields.h"
 
 namespace NetworkFrame {
@@ -20,6 +22,8 @@ public:
         v(Wide);
     }
     bool operator==(const PlayerSelectItemPathInfo& o) const { return High == o.High && Wide == o.Wide; }
+    // "row,column", for logs.
+    std::string Text() const { return std::to_string(High) + "," + std::to_string(Wide); }
 };
 
 }  // namespace NetworkFrame

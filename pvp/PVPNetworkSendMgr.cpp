@@ -53,6 +53,7 @@ void PVPNetworkSendMgr::ReqStartMiniGameReady() { SendUnlessAI<ReqStartMiniGameR
 
 void PVPNetworkSendMgr::ReqPlayerDoAtk(const PlayerAtkInfo& _playerAtkInfo) {
     if (AgainstAI()) return;
+    Log::Info("pvp path sent: " + _playerAtkInfo.Text());
     auto msg = std::make_shared<ReqPlayerDoAtkMessage>();
     msg->PlayerAtkInfo = _playerAtkInfo;
     Send(msg);
@@ -60,6 +61,7 @@ void PVPNetworkSendMgr::ReqPlayerDoAtk(const PlayerAtkInfo& _playerAtkInfo) {
 
 void PVPNetworkSendMgr::ReqPlayerAtkEnd(const EnemyInfo& _enemyInfo) {
     if (AgainstAI()) return;
+    Log::Info("pvp report sent: " + _enemyInfo.Text());
     auto msg = std::make_shared<ReqPlayerAtkEndMessage>();
     msg->EnemyInfo = _enemyInfo;
     Send(msg);

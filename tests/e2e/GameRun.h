@@ -77,10 +77,10 @@ protected:
         });
         SceneManager::LoadScene(FirstScene::kName);
     }
-    // Runs frames until the condition holds, for at most 30 s of real time.
+    // Runs frames until the condition holds, for at most `realSeconds` of real time.
     template <typename Pred>
-    static bool RunUntil(Pred pred) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    static bool RunUntil(Pred pred, int realSeconds = 30) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(realSeconds);
         while (!pred()) {
             if (std::chrono::steady_clock::now() > end) return false;
             HeadlessBackend::Step(1.0f / 60.0f);

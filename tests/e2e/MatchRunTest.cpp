@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "board/BaseConfigs.h"
+#include "board/BaseRole.h"
+#include "board/BoardAutoPlayer.h"
 #include "core/ConstData.h"
 #include "net/MatchMessages.h"
 #include "net/RankMessages.h"
@@ -36,6 +38,7 @@ protected:
         c.isPVP_opponentAI = c.isPVP_opponentRound = false;
         c.gameType = BaseConfigs::GameType::Default;
         c.curGameLevel = 1;
+        BoardAutoPlayer::enabled = false;
     }
     static const BaseConfigs& Configs() { return BaseConfigs::GetInstance(); }
     // From the hub of a new player to the matching screen, by the match hub's start button.
@@ -78,8 +81,9 @@ protected:
 
 // A player alone on the server: nobody comes, the request at the fifteenth second brings the
 // server's name for an AI opponent, and after the VS cards and the first move the arena of the AI's
-// map is loading.
-TEST_F(MatchRunTest, APlayerAloneMeetsTheAIOpponentTheServerNamed) {
+// map is loading. The built-in player and the AI then play it to its end: one hero falls, the end
+// panel books one result, and the save on the server has it.
+TEST_F(MatchRunTest, APlayerAloneMeetsTheAIOpponentTheServerNamedAndPlaysItToTheEnd) {
     ASSERT_TRUE(StartServer());
     StartGame();
     ASSERT_NO_FATAL_FAILURE(NewGuestPastTheComic());
@@ -94,12 +98,35 @@ TEST_F(MatchRunTest, APlayerAloneMeetsTheAIOpponentTheServerNamed) {
 
     ASSERT_TRUE(RunUntil([] { return Panel_PVP1V1Start::GetInstance() != nullptr; }));
     Run(3.0f);
+    BoardAutoPlayer::enabled = true;  // it plays the arena once it is there
     Tap(Panel_PVP1V1Start::GetInstance()->obj_startScore_1.Get());
     const int arena = opponent.MapID + Panel_PVP1V1Start::kArenaLevelBase;
     ASSERT_TRUE(RunUntil([arena] {
         return Configs().gameType == BaseConfigs::GameType::PVP_PWS_1V1 && Configs().curGameLevel == arena;
     }));
     EXPECT_FALSE(Open("Panel_PVP1V1Start"));
+
+    int ownHp = -1, aiHp = -1;
+    ASSERT_TRUE(RunUntil([&] {
+        const auto& heroes = Configs().baseRoleList;
+        const int own = Configs().baseRoleList_index;
+        if (heroes.size() == 2 && heroes[0] && heroes[1]) ownHp = heroes[own]->hp, aiHp = heroes[1 - own]->hp;
+        return Open("Panel_PVP1V1End");
+    }, 150)) << OpenPanels();
+    Run(0.1f);  // the result is counted before the end panel's first frame
+    EXPECT_NE(ownHp <= 0, aiHp <= 0) << ownHp << " against " << aiHp;
+    const bool won = aiHp <= 0;
+    EXPECT_EQ(Configs().isGameSuccess, won);
+    EXPECT_EQ(LocalSaveMgr::GetNumberOfStatistics(ConstData::pvp_1v1_success), won ? 1 : 0);
+    EXPECT_EQ(LocalSaveMgr::GetNumberOfStatistics(ConstData::pvp_1v1_fail), won ? 0 : 1);
+    const std::string account = LocalSaveMgr::lastLoginAccount()->account;
+    EXPECT_TRUE(RunUntil([&] {
+        std::string error;
+        auto save = AccountSave::FromCompressDat(ServerSave(account), error);
+        const int* booked = save ? save->numberOfStatistics.Get(won ? ConstData::pvp_1v1_success : ConstData::pvp_1v1_fail)
+                                 : nullptr;
+        return booked && *booked == 1;
+    })) << "the result in the save on the server";
 }
 
 // Paired with another player who drops out during the first move and does not come back: the game
