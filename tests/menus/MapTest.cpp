@@ -17,6 +17,7 @@
 #include "menus/UIPart_map.h"
 #include "menus/UIPart_mapTag.h"
 #include "menus/UIPart_rewardLevelItem.h"
+#include "tests/engine/FramePixels.h"
 #include "tests/menus/MenuFixture.h"
 
 namespace {
@@ -328,23 +329,81 @@ TEST_F(MapTest, TheClinicAndHomeButtonsComeWithTheirFeatures) {
     Snapshot("map_clinic_and_home");
 }
 
-TEST_F(MapTest, Snapshots) {
+// The map draws each node where it stands, a cleared or the current level on its teal body and a
+// locked one in slate. The level window and the boss gate open on their light face over the map,
+// which dims behind them; the gate shows each level it asks for and the medal count in red. Each
+// chapter's page draws its own ground under its own nodes.
+TEST_F(MapTest, NodesWindowsAndChapterPagesAreDrawnWhereTheyStand) {
+    const auto teal = [](const Rgb& c) { return c.g > 200 && c.r < 120 && c.b > 150; };
+    const auto slate = [](const Rgb& c) { return c.Grey() && c.b >= c.r && c.r > 100 && c.r < 200; };
+    const auto light = [](const Rgb& c) { return c.Light(); };
+    const auto dark = [](const Rgb& c) { return c.Dark(); };
+    const auto orange = [](const Rgb& c) { return c.Orange(); };
+    const auto red = [](const Rgb& c) { return c.r > 180 && c.g < 80 && c.b < 80; };
+    const auto area = [](const Rect& r) { return static_cast<int>(r.width * r.height); };
+    const auto rectOf = [](E& e) { return FramePixels::ScreenRect(e.eRectTransform()); };
+    // The nodes up to `open` (a count) on their teal bodies, the rest in slate.
+    const auto nodesDrawn = [&](UIMap* map, const FramePixels& frame, int open) {
+        for (int i = 0; i < UIMap::kChapterLevels; ++i) {
+            UIPart_mapTag* node = Node(map, i);
+            const Rect body = FramePixels::ScreenRect(node->bg->GetComponent<RectTransform>());
+            const int t = frame.Count(body, teal), s = frame.Count(body, slate);
+            if (i < open)
+                EXPECT_TRUE(t > 400 && t > 2 * s) << "level " << node->levelId << " open: teal " << t << ", slate " << s;
+            else
+                EXPECT_TRUE(s > 600 && s > 2 * t) << "level " << node->levelId << " locked: teal " << t << ", slate " << s;
+        }
+    };
+
     for (int level = 1; level <= 4; ++level) Pass(level, {1});
     UIMap* map = OpenMap();
     Step(2);
     Snapshot("map_chapter1");
+    const FramePixels chapter1;
+    nodesDrawn(map, chapter1, 5);
+    EXPECT_GT(chapter1.Count(rectOf(map->start), orange), area(rectOf(map->start)) / 3) << "quick start";
+
     map->SelectLevel(5, Node(map, 4)->transform()->position());
     Step(2);
     Snapshot("map_level_window");
+    {
+        const FramePixels frame;
+        const Rect window = rectOf(map->levelSelect);
+        EXPECT_GT(frame.Count(window, light), area(window) / 2) << "the window's face";
+        EXPECT_GT(frame.Count(rectOf(map->Text_levelID), dark), 200) << "the level's name";
+        EXPECT_GT(frame.Count(rectOf(map->ButtonFight), orange), area(rectOf(map->ButtonFight)) / 3) << "fight";
+        EXPECT_LT(frame.Count(rectOf(map->start), orange), area(rectOf(map->start)) / 20) << "quick start dimmed";
+    }
     map->SelectBanCallback();
+
     map->SelectLevel(10, Node(map, 9)->transform()->position());
     Step(2);
     Snapshot("map_boss_gate");
+    {
+        const FramePixels frame;
+        const Rect gate = rectOf(map->bossUnlock);
+        EXPECT_GT(frame.Count(gate, light), area(gate) / 2) << "the gate's face";
+        const size_t asked = UIMap::LevelIds(Row(10)->unlock_level).size();
+        ASSERT_GE(asked, 1u);
+        for (size_t j = 0; j < asked; ++j) {
+            const Rect entry = rectOf(map->bossLevelUnlockArray[j]);
+            EXPECT_LT(frame.Count(entry, light), area(entry) / 5) << "level " << j << " the gate asks for";
+        }
+        const Rect count = FramePixels::ScreenRect(map->unbossMedal.eGoods()->count->GetComponent<RectTransform>());
+        EXPECT_GT(frame.Count(count, red), 30) << "the medal count";
+        EXPECT_LT(frame.Count(rectOf(map->start), orange), area(rectOf(map->start)) / 20) << "quick start dimmed";
+    }
     map->SelectBanCallback();
+
     for (int chapter = 2; chapter <= UIMap::ChapterCount(); ++chapter) {
+        SCOPED_TRACE(chapter);
         map->BtSwitchRightCallback();
         Step(Frames(1.5f));
         Snapshot("map_chapter" + std::to_string(chapter));
+        const FramePixels frame;
+        nodesDrawn(map, frame, 0);
+        const Rect page = FramePixels::ScreenRect(map->currentChapterMap->GetComponent<RectTransform>());
+        EXPECT_GT(frame.Differences(chapter1, page), area(page) / 2) << "the chapter's own ground";
     }
 }
 }  // namespace

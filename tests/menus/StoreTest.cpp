@@ -1,3 +1,4 @@
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -20,6 +21,7 @@
 #include "menus/UI_Store_Coin.h"
 #include "menus/UI_Store_Diamond.h"
 #include "menus/UI_Store_Ticket.h"
+#include "tests/engine/FramePixels.h"
 #include "tests/menus/MenuFixture.h"
 
 namespace {
@@ -352,21 +354,81 @@ TEST_F(StoreTest, TheTicketFlightUsesOneIconPerTicketUpToTheOverlays) {
     EXPECT_EQ(AnalyticsEvents(), (std::vector<std::string>{"energy", "energy001"}));
 }
 
+// Each tab lights its own toggle and shows its own cards, each drawn over the whole of its place
+// in the list: cream cards for the chests, the gear and the currency packs, the dark hero cards
+// for the heroes. Scrolled to the coins, the currency list shows every coin pack whole.
 TEST_F(StoreTest, EachTabLooksLikeAStore) {
     LocalSaveMgr::SetGoodsCount(1015, 340);
     LocalSaveMgr::SetGoodsCount(1001, 1250);
     UI_Store* store = OpenStore(7);
-    const std::pair<E UI_Store::*, const char*> tabs[] = {
-        {&UI_Store::box, "store_boxes"}, {&UI_Store::hero, "store_heroes"},
-        {&UI_Store::equipment, "store_equipment"}, {&UI_Store::currency, "store_currency"}};
-    for (const auto& [toggle, name] : tabs) {
-        (store->*toggle).eToggle()->SetIsOn(true);
+    const auto cream = [](const Rgb& c) { return c.r > 230 && c.g > 200 && c.b > 150 && c.r - c.b > 15; };
+    const auto navy = [](const Rgb& c) { return c.b > c.r + 20 && c.b > c.g + 20 && c.b < 110; };
+    const auto orange = [](const Rgb& c) { return c.Orange(); };
+    const auto area = [](const Rect& r) { return static_cast<int>(r.width * r.height); };
+    const auto children = [](Transform* parent) {
+        std::vector<RectTransform*> out;
+        for (int i = 0; parent && i < parent->childCount(); ++i)
+            if (GameObject* go = parent->GetChild(i)->gameObject(); go->activeSelf())
+                out.push_back(go->GetComponent<RectTransform>());
+        return out;
+    };
+    const auto packs = [&](Component* rows) { return children(rows ? rows->transform() : nullptr); };
+    const auto cards = [&](std::vector<E>& bound) {
+        std::vector<RectTransform*> out;
+        for (E& e : bound)
+            if (e.gObject && e.gObject->activeSelf()) out.push_back(e.eRectTransform());
+        return out;
+    };
+    struct Tab {
+        E UI_Store::*toggle;
+        const char* name;
+        std::function<std::vector<RectTransform*>()> cards;
+        std::function<bool(const Rgb&)> face;
+    };
+    const Tab tabs[] = {
+        {&UI_Store::box, "store_boxes", [&] { return children(store->boxList.gObject->transform()->Find("Viewport/Content/boxs")); }, cream},
+        {&UI_Store::hero, "store_heroes", [&] { return cards(store->HeroContentArray); }, navy},
+        {&UI_Store::equipment, "store_equipment", [&] { return cards(store->EquipContentArray); }, cream},
+        {&UI_Store::currency, "store_currency", [&] { return packs(store->gameObject()->GetComponentInChildren<UI_Store_Ticket>()); }, cream}};
+    for (const Tab& tab : tabs) {
+        SCOPED_TRACE(tab.name);
+        (store->*tab.toggle).eToggle()->SetIsOn(true);
         Step(2);
-        Snapshot(name);
+        Snapshot(tab.name);
+        const FramePixels frame;
+        for (const Tab& other : tabs) {
+            const int lit = frame.Count(FramePixels::ScreenRect((store->*other.toggle).eRectTransform()), orange);
+            const Rect toggle = FramePixels::ScreenRect((store->*other.toggle).eRectTransform());
+            if (&other == &tab)
+                EXPECT_GT(lit, area(toggle) / 2) << "the chosen tab is lit";
+            else
+                EXPECT_LT(lit, area(toggle) / 20) << other.name << " is not lit";
+        }
+        const std::vector<RectTransform*> shown = tab.cards();
+        EXPECT_GE(shown.size(), 2u);
+        for (RectTransform* card : shown) {
+            const Rect r = FramePixels::ScreenRect(card);
+            EXPECT_GT(frame.Count(r, tab.face), area(r) / 3) << card->gameObject()->name;
+        }
     }
+    const Rect viewport = FramePixels::ScreenRect(
+        store->currencyList.gObject->transform()->Find("Viewport")->gameObject()->GetComponent<RectTransform>());
+    const auto inView = [&](RectTransform* pack) {
+        const Rect r = FramePixels::ScreenRect(pack);
+        return r.yMin() >= viewport.yMin() && r.yMax() <= viewport.yMax();
+    };
+    const std::vector<RectTransform*> coins = packs(store->gameObject()->GetComponentInChildren<UI_Store_Coin>());
+    ASSERT_EQ(coins.size(), 4u);
+    EXPECT_FALSE(inView(coins.back())) << "the last coin pack starts below the list";
     store->CurrencyScrollTo(1000);
     Step(Frames(1.5f));
     Snapshot("store_currency_coins");
+    const FramePixels frame;
+    for (RectTransform* pack : coins) {
+        EXPECT_TRUE(inView(pack)) << pack->gameObject()->name;
+        const Rect r = FramePixels::ScreenRect(pack);
+        EXPECT_GT(frame.Count(r, cream), area(r) / 3) << pack->gameObject()->name;
+    }
 }
 
 }  // namespace

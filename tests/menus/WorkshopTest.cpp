@@ -13,6 +13,7 @@
 #include "menus/UIPart_common_bottomMenu.h"
 #include "menus/UIPart_equipment.h"
 #include "menus/UIPart_goods.h"
+#include "tests/engine/FramePixels.h"
 #include "tests/menus/MenuFixture.h"
 
 namespace {
@@ -351,6 +352,9 @@ TEST_F(WorkshopTest, TabsListTheirTypeAndTheBagItsMaterials) {
     EXPECT_FALSE(Shown(w->equip1RedPoint));
 }
 
+// Each tab lights its own toggle and lists its items as cream cells, the chosen one framed in
+// gold; the info area shows the chosen item's name in gold, the blueprint paper while only its
+// design is owned, and the button of its stage in that button's colour.
 TEST_F(WorkshopTest, EachTabLooksRight) {
     for (int id : {2034, 2001, 2010, kShield, 2056}) Reach(id, Stage::Design);
     Reach(2001, Stage::Whole);
@@ -361,12 +365,66 @@ TEST_F(WorkshopTest, EachTabLooksRight) {
     LocalSaveMgr::SetGoodsCount(1003, 4);
     UIEquip* w = Open();
     E* tabs[] = {&w->tgEquip1, &w->tgEquip2, &w->tgEquip3, &w->tgEquip4, &w->tgEquip5};
-    const int chosen[] = {2034, 2001, 2010, kShield, 2054};
+    enum class Button { None, Teal, Orange };
+    struct Case {
+        int chosen;
+        bool paper;
+        Button button;
+    };
+    const Case cases[] = {{2034, true, Button::Teal},      // design: analyse
+                          {2001, false, Button::None},     // whole: ready
+                          {2010, true, Button::Orange},    // analysed: make
+                          {kShield, false, Button::Teal},  // worn: repair
+                          {2054, true, Button::None}};     // no design: where it comes from
+    const auto gold = [](const Rgb& c) { return c.r > 180 && c.g > 120 && c.b < 120 && c.r - c.b > 100; };
+    const auto blue = [](const Rgb& c) { return c.b > 150 && c.b - c.r > 60; };
+    const auto cream = [](const Rgb& c) { return c.r > 230 && c.g > 200 && c.b > 150 && c.r - c.b > 15; };
+    const auto teal = [](const Rgb& c) { return c.r < 120 && c.g > 170 && c.b > 150; };
+    const auto orange = [](const Rgb& c) { return c.Orange(); };
+    const auto area = [](const Rect& r) { return static_cast<int>(r.width * r.height); };
     for (int tab = 1; tab <= 5; ++tab) {
+        SCOPED_TRACE(tab);
+        const Case& c = cases[tab - 1];
         tabs[tab - 1]->eToggle()->SetIsOn(true);
-        w->ChooseEquipment(chosen[tab - 1]);
+        w->ChooseEquipment(c.chosen);
         Step(3);
         Snapshot("workshop_tab" + std::to_string(tab));
+        const FramePixels frame;
+
+        for (int other = 1; other <= 5; ++other) {
+            const int lit = frame.Count(FramePixels::ScreenRect(tabs[other - 1]->eRectTransform()), gold);
+            if (other == tab)
+                EXPECT_GT(lit, 600) << "the chosen tab is lit";
+            else
+                EXPECT_LT(lit, 200) << "tab " << other << " is not lit";
+        }
+
+        const UIEquip::EquipList* items = UIEquip::TabList(tab);
+        ScrollList* list = w->equipScroller.eScrollList();
+        ASSERT_EQ(list->numberOfCells(), static_cast<int>(items->size()));
+        for (int i = 0; i < list->numberOfCells(); ++i) {
+            GameObject* cell = list->GetCellViewAtDataIndex(i);
+            ASSERT_NE(cell, nullptr) << "cell " << i;
+            const Rect r = FramePixels::ScreenRect(cell->GetComponent<RectTransform>());
+            EXPECT_GT(frame.Count(r, cream), area(r) / 2) << "cell " << i << " is drawn in its place";
+            if ((*items)[i]->id == c.chosen)
+                EXPECT_GT(frame.Count(r, gold), 300) << "the chosen cell " << i << " is framed";
+            else
+                EXPECT_LT(frame.Count(r, gold), 50) << "cell " << i << " is not framed";
+        }
+
+        const Rect paper = FramePixels::ScreenRect(w->paperBg.eRectTransform());
+        if (c.paper)
+            EXPECT_GT(frame.Count(paper, blue), area(paper) / 3) << "the blueprint";
+        else
+            EXPECT_LT(frame.Count(paper, blue), area(paper) / 100) << "no blueprint";
+        EXPECT_GT(frame.Count(FramePixels::ScreenRect(w->equipName.eRectTransform()), gold), 500) << "the name";
+
+        const Rect button = FramePixels::ScreenRect(w->btUnlock.eRectTransform());
+        const int tealShown = frame.Count(button, teal), orangeShown = frame.Count(button, orange);
+        EXPECT_EQ(tealShown > area(button) / 3, c.button == Button::Teal) << tealShown;
+        EXPECT_EQ(orangeShown > area(button) / 3, c.button == Button::Orange) << orangeShown;
+        EXPECT_LT(std::min(tealShown, orangeShown), area(button) / 20);
     }
 }
 
