@@ -133,7 +133,9 @@ TEST_F(MatchRunTest, APlayerAloneMeetsTheAIOpponentTheServerNamedAndPlaysItToThe
 // hears the match is over and counts a win, its save on the server says so, and the server's rank
 // list has the win and the loss from its own record of the match.
 TEST_F(MatchRunTest, AnOpponentWhoDropsLeavesTheOtherWithAWin) {
-    ASSERT_TRUE(StartServer({"--rejoin-grace", "0.5"}));
+    // The rival is a bare link that says nothing while the game goes through its menus, which takes
+    // longer than the server's read time-out on a busy machine.
+    ASSERT_TRUE(StartServer({"--rejoin-grace", "0.5", "--read-timeout", "600"}));
     std::unique_ptr<WireClient> rival = Rival();
     StartGame();
     ASSERT_NO_FATAL_FAILURE(NewGuestPastTheComic());
