@@ -17,6 +17,7 @@
 #include "core/ui/PanelBinding.h"
 #include "core/ui/PlinthEventListener.h"
 #include "core/ui/UIMgr.h"
+#include "core/ui/UiWidgets.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -33,6 +34,7 @@
 
 
 namespace {
+using UiWidgets::SetShown;
 using Cfg = BaseConfigs;
 using DiruRori::UIMgr;
 using DiruRori::UIModule;
@@ -104,9 +106,9 @@ void GameEndUICtrl::Awake() {
         Transform* first = temp->transform()->GetChild(0);
         if (first->childCount() > 0) content_keyBoxReward = E(first->GetChild(0)->gameObject());
     }
-    Show(tex_djkbx, false);
-    Show(btn_j_box, false);
-    Show(temp_keyBoxReward, false);
+    SetShown(tex_djkbx, false);
+    SetShown(btn_j_box, false);
+    SetShown(temp_keyBoxReward, false);
     if (auto* skeleton = j_box.Get<SkeletonGraphic>()) {
         Ref<SkeletonGraphic> box = skeleton;
         skeleton->state().AddComplete([box](TrackEntry& entry) {
@@ -129,10 +131,6 @@ void GameEndUICtrl::Awake() {
     OnTap(ButtonTarget(bg_fh_black), call(&GameEndUICtrl::Bg_fh_blackcClick));
 }
 
-void GameEndUICtrl::Show(E& e, bool on) {
-    if (GameObject* go = e.gObject.Get()) go->SetActive(on);
-}
-
 void GameEndUICtrl::Start() { Commit(); }
 
 // --- commit ---------------------------------------------------------------------------------------
@@ -140,7 +138,7 @@ void GameEndUICtrl::Start() { Commit(); }
 void GameEndUICtrl::Commit() {
     auto& cfg = Configs();
     Services().AutoRepairEquipment();
-    Show(gameTicket, false);
+    SetShown(gameTicket, false);
     bool endOfferAfterCommit = false;
     if (cfg.isGameSuccess) {
         const auto* row = Ostframework::ConfigLoadMgr::cof_LevelManager.GetData(cfg.curGameLevel);
@@ -163,7 +161,7 @@ void GameEndUICtrl::Commit() {
 }
 
 void GameEndUICtrl::LayOutGoals() {
-    for (E& slot : ima_taskBg) Show(slot, false);
+    for (E& slot : ima_taskBg) SetShown(slot, false);
     const Level_ReadConfigs* level = Configs().curLevel_configs;
     const std::vector<int> goals = level ? level->advanced_task : std::vector<int>{};
     const std::vector<float> xs = GoalSlotX(goals.size());
@@ -171,14 +169,14 @@ void GameEndUICtrl::LayOutGoals() {
         const int number = goals[i];
         if (number < 1 || number > 3) continue;
         E& slot = ima_taskBg[kSlotOfCode[number - 1]];
-        Show(slot, true);
+        SetShown(slot, true);
         if (RectTransform* rt = slot.eRectTransform()) rt->SetAnchoredPosition({xs[i], 570});
     }
 }
 
 void GameEndUICtrl::GameSuccess() {
     auto& cfg = Configs();
-    Show(ske_hero, false);
+    SetShown(ske_hero, false);
     const std::vector<int> designs = Services().GetLevelEquipments(cfg.curGameLevel);
     const bool special = cfg.GetIsTaskSuccess(cfg.curSp_taskKey, cfg.levelSuccessNumber_sp_task);
     if (special)
@@ -196,8 +194,8 @@ void GameEndUICtrl::GameSuccess() {
         cfg.Add_gameGetPropDic_other(design, 1);
     }
     for (const auto& [goods, count] : cfg.gameGetPropDic) Services().AddGoods(goods, count);
-    Show(ima_title, true);
-    for (E* e : {&tex_failTips, &tex_tzfailTips, &ima_titleBg, &bg_fh, &bg_fh_black}) Show(*e, false);
+    SetShown(ima_title, true);
+    for (E* e : {&tex_failTips, &tex_tzfailTips, &ima_titleBg, &bg_fh, &bg_fh_black}) SetShown(*e, false);
     INVOKE(Show_bgParAni, 0.3f);
 }
 
@@ -307,9 +305,9 @@ void GameEndUICtrl::ShowKeyBoxReward() {
     showRewardIndex = 0;
     t_gameGetPropDic_keys.clear();
     for (const auto& [goods, count] : Configs().gameGetPropDic_keyBox) t_gameGetPropDic_keys.push_back(goods);
-    Show(btn_j_box, true);
+    SetShown(btn_j_box, true);
     if (auto* skeleton = j_box.Get<SkeletonGraphic>()) skeleton->state().SetAnimation(0, "stand_by", true);
-    Show(tex_djkbx, true);
+    SetShown(tex_djkbx, true);
 }
 
 void GameEndUICtrl::Btn_j_boxClick() {
@@ -320,7 +318,7 @@ void GameEndUICtrl::Btn_j_boxClick() {
             effect->transform()->SetLocalPosition({at.x, at.y, 0});
             if (auto* frames = effect->GetComponent<UIAni_frame>()) frames->InitState(false, 0.06f, nullptr, true);
         }
-    Show(tex_djkbx, false);
+    SetShown(tex_djkbx, false);
     const int n = ++curJBoxClickIndex;
     auto* skeleton = j_box.Get<SkeletonGraphic>();
     if (n < kKeyBoxTaps) {
@@ -331,7 +329,7 @@ void GameEndUICtrl::Btn_j_boxClick() {
     BaseConfigs::PlaySound("box_open");
     if (auto* button = btn_j_box.eButton()) button->SetInteractable(false);
     if (skeleton) skeleton->state().SetAnimation(0, "open", false);
-    Show(temp_keyBoxReward, true);
+    SetShown(temp_keyBoxReward, true);
     INVOKE(DoShowKeyBoxReward, 2.5f);
 }
 
@@ -354,7 +352,7 @@ void GameEndUICtrl::DoShowKeyBoxReward_1() {
     GameObject* box = j_box.gObject.Get();
     const Vector3 from = box ? box->transform()->localPosition() : Vector3(0, 0, 0);
     UIMoveTo(box, from, {from.x, -1800, 0}, 0.3f, [this] {
-        Show(btn_j_box, false);
+        SetShown(btn_j_box, false);
         DoShowKeyBoxReward_2();
     });
 }
@@ -382,7 +380,7 @@ void GameEndUICtrl::DoShowKeyBoxReward_2() {
     if (showRewardIndex < static_cast<int>(t_gameGetPropDic_keys.size())) {
         INVOKE(DoShowKeyBoxReward_2, 0.3f);
     } else {
-        Show(temp_keyBoxReward, false);
+        SetShown(temp_keyBoxReward, false);
         INVOKE(ShowBtnAni, 0.2f);
     }
 }
@@ -390,14 +388,14 @@ void GameEndUICtrl::DoShowKeyBoxReward_2() {
 // --- buttons --------------------------------------------------------------------------------------
 
 void GameEndUICtrl::SlideButton(E& button, float fromX, float toX) {
-    Show(button, true);
+    SetShown(button, true);
     UIMoveTo(button.gObject.Get(), {fromX, kButtonY, 0}, {toX, kButtonY, 0}, 0.3f);
 }
 
 void GameEndUICtrl::ShowBtnAni() {
     auto& cfg = Configs();
-    Show(btn_toJD_redPoint, LocalSaveMgr::accountDat && LocalSaveMgr::HadNewEquipment(-1));
-    for (E* b : {&btn_toJD, &btn_toNext, &btn_toAgain}) Show(*b, false);
+    SetShown(btn_toJD_redPoint, LocalSaveMgr::accountDat && LocalSaveMgr::HadNewEquipment(-1));
+    for (E* b : {&btn_toJD, &btn_toNext, &btn_toAgain}) SetShown(*b, false);
     const int level = cfg.curGameLevel;
     if (!cfg.isGameSuccess) {
         SlideButton(btn_toJD, -kParkedX, -330);
@@ -405,7 +403,7 @@ void GameEndUICtrl::ShowBtnAni() {
     } else if (level == 1 || level == 2) {
         SlideButton(btn_toNext, kParkedX, 0);
     } else if (level >= 3 && level <= 5) {
-        Show(btn_toJD, true);
+        SetShown(btn_toJD, true);
         if (RectTransform* rt = btn_toJD.eRectTransform()) rt->SetAnchoredPosition({0, kButtonY});
         if (level == 3) ShowTeach_dp();
         else if (level == 4) ShowTeach_ylzx();
@@ -414,7 +412,7 @@ void GameEndUICtrl::ShowBtnAni() {
         SlideButton(btn_toJD, -kParkedX, -330);
         SlideButton(btn_toNext, kParkedX, 330);
     }
-    Show(gameTicket, true);
+    SetShown(gameTicket, true);
     if (GameObject* ticket = gameTicket.gObject.Get(); ticket && ticket->transform()->childCount() > 1)
         if (auto* label = ticket->transform()->GetChild(1)->gameObject()->GetComponent<Text>())
             label->SetText(std::to_string(LocalSaveMgr::accountDat ? LocalSaveMgr::GetGoodsCount(kTicketId) : 0));
@@ -425,11 +423,11 @@ void GameEndUICtrl::ShowBtnAni() {
 void GameEndUICtrl::GameFail() {
     auto& cfg = Configs();
     BaseConfigs::PlaySound("Mission_Fail");
-    Show(ima_title, false);
-    Show(tex_tzfailTips, false);
-    Show(tex_failTips, true);
-    Show(ima_titleBg, true);
-    Show(ske_hero, true);
+    SetShown(ima_title, false);
+    SetShown(tex_tzfailTips, false);
+    SetShown(tex_failTips, true);
+    SetShown(ima_titleBg, true);
+    SetShown(ske_hero, true);
     const int heroId = LocalSaveMgr::accountDat ? LocalSaveMgr::accountDat->useHeroId : LocalSaveMgr::kDefaultHero;
     if (auto* hero = ske_hero.Get<HeroUISpine>()) hero->InitState(heroId, HeroUISpine::AniState::Fail, false);
     if (GameObject* figure = ske_hero.gObject.Get())
@@ -439,13 +437,13 @@ void GameEndUICtrl::GameFail() {
         }
     if (cfg.isCanFH) {
         cfg.isCanFH = false;
-        Show(bg_fh, true);
-        Show(bg_fh_black, true);
-        Show(Ima_levelRewardBg, false);
+        SetShown(bg_fh, true);
+        SetShown(bg_fh_black, true);
+        SetShown(Ima_levelRewardBg, false);
         fhTime = kReviveSeconds;
         SetCount(fhTime);
-        Show(tex_fhCount, false);
-        Show(btn_fh, false);
+        SetShown(tex_fhCount, false);
+        SetShown(btn_fh, false);
         INVOKE(InvokeShowFhCountDown, kFirstTick);
     } else if (UIMgr* ui = UIMgr::Instance()) {
         ui->UIDestroy(UIModule::UIGame);
@@ -458,8 +456,8 @@ void GameEndUICtrl::SetCount(int value) {
 
 void GameEndUICtrl::InvokeShowFhCountDown() {
     if (GameObject* count = tex_fhCount.gObject.Get(); count && !count->activeSelf()) {
-        Show(tex_fhCount, true);
-        Show(btn_fh, true);
+        SetShown(tex_fhCount, true);
+        SetShown(btn_fh, true);
     }
     BaseConfigs::PlaySound("count_Down");
     UIIEScaleTo(tex_fhCount.gObject.Get(), {1.5f, 1.5f, 1}, {1, 1, 1}, 0.2f);
@@ -511,8 +509,8 @@ void GameEndUICtrl::DoFh(bool success) {
 void GameEndUICtrl::FhEnd() {
     CancelInvoke();
     fhTime = 0;
-    for (E* e : {&bg_fh_black, &tex_fhCount, &btn_fh}) Show(*e, false);
-    if (Configs().curGameLevel > kChallengeLevels) Show(tex_tzfailTips, true);
+    for (E* e : {&bg_fh_black, &tex_fhCount, &btn_fh}) SetShown(*e, false);
+    if (Configs().curGameLevel > kChallengeLevels) SetShown(tex_tzfailTips, true);
     UIMoveTo(bgPar.gObject.Get(), {0, kBoardHiddenY, 0}, {0, kBoardShownY, 0}, 0.6f, [this] { ShowBtnAni(); });
 }
 

@@ -98,7 +98,6 @@ private:
     void LayOutGoals();
     GameObject* Slot(E& row, int index);
     UIPart_gameEndReward* MakeCell(E& row, int index, int goodsId, int count, bool shake);
-    void Show(E& e, bool on);
     void SetCount(int value);
     void SlideButton(E& button, float fromX, float toX);
 

@@ -14,6 +14,7 @@
 #include "core/WordStork.h"
 #include "core/ui/PanelBinding.h"
 #include "core/ui/UIMgr.h"
+#include "core/ui/UiWidgets.h"
 #include "engine/render2d/Atlas.h"
 #include "engine/render2d/Camera.h"
 #include "engine/resources/Resources.h"
@@ -25,6 +26,8 @@
 #include "objects/Obs_boss.h"
 
 namespace {
+using UiWidgets::SetShown;
+using UiWidgets::SetText;
 using Cfg = BaseConfigs;
 Cfg& Configs() { return BaseConfigs::GetInstance(); }
 
@@ -33,14 +36,6 @@ constexpr float kBannerTravel = 2500;
 
 // The level's hint card: levels 4 to 9 and the first challenge level.
 bool HasHintCard(int _level) { return (_level >= 4 && _level <= 9) || _level == 1001; }
-
-void Show(E& e, bool on) {
-    if (GameObject* go = e.gObject.Get()) go->SetActive(on);
-}
-
-void SetText(E& e, const std::string& s) {
-    if (Text* t = e.eText()) t->SetText(s);
-}
 
 // The sprite at its native size; `fitHeight` then scales the rectangle to that height.
 void SetSpriteNative(E& e, const std::string& sprite, float fitHeight = 0) {
@@ -75,8 +70,8 @@ void GameUICtrl::Awake() {
     Reset_equipmentUse();
     HookButtons();
     if (cfg.gameType == Cfg::GameType::PVP_PWS_1V1) {
-        Show(LevelModeUI, false);
-        Show(PVPUI, true);
+        SetShown(LevelModeUI, false);
+        SetShown(PVPUI, true);
         if (GameObject* option = btn_option.gObject.Get())
             if (GameObject* task = obj_spTask.gObject.Get()) {
                 option->transform()->SetLocalPosition(task->transform()->localPosition());
@@ -86,8 +81,8 @@ void GameUICtrl::Awake() {
         ShowPVP1V1Start();
         ShowLevelStart();
     } else if (cfg.gameType == Cfg::GameType::LevelMode) {
-        Show(LevelModeUI, true);
-        Show(PVPUI, false);
+        SetShown(LevelModeUI, true);
+        SetShown(PVPUI, false);
         ShowLevelStart();
         if (cfg.curGameLevel == 1)
             if (auto hand = Resources::Load<Template>(GameSceneTeachHand::kPrefabPath)) {
@@ -179,12 +174,12 @@ void GameUICtrl::Bind() {
     bind(text_stateTips, "StateTips/text_stateTips");
     if (GameObject* cam = GameObject::Find("Main Camera")) gameCamera = cam->GetComponent<Camera>();
 
-    Show(btn_jxTips, false);
-    Show(obj_selectEnemy, false);
-    Show(Panel_SkipAtk, false);
-    Show(text_useEquipTips, false);
-    Show(ima_FlashingRed, false);
-    Show(StateTips, false);
+    SetShown(btn_jxTips, false);
+    SetShown(obj_selectEnemy, false);
+    SetShown(Panel_SkipAtk, false);
+    SetShown(text_useEquipTips, false);
+    SetShown(ima_FlashingRed, false);
+    SetShown(StateTips, false);
     if (GameObject* parent = obj_UIPart_GamePropTY.gObject.Get())
         if (Transform* coins = parent->transform()->Find("UIPart_GamePropTY"))
             UIPart_GamePropTY_Dic[kCoinId] = coins->gameObject()->GetComponent<UIPart_GamePropTY>();
@@ -288,14 +283,14 @@ void GameUICtrl::ShowLevelStart() {
     if (Image* img = ima_snIcon.eImage(); img && img->sprite()) SetSpriteNative(ima_snIcon, img->sprite()->name, 100);
 
     E* states[] = {&Ima_state_ptTj, &Ima_state_box, &Ima_state_vrndz};
-    for (E* s : states) Show(*s, false);
+    for (E* s : states) SetShown(*s, false);
     const std::vector<int> goals = cfg.curLevel_configs ? cfg.curLevel_configs->advanced_task : std::vector<int>{};
     static const std::vector<std::vector<float>> kPositions = {{0}, {-50, 50}, {-100, 0, 100}};
     if (goals.empty() || goals.size() > kPositions.size()) return;
     for (size_t i = 0; i < goals.size(); ++i) {
         if (goals[i] < 1 || goals[i] > 3) continue;
         E& icon = *states[goals[i] - 1];
-        Show(icon, true);
+        SetShown(icon, true);
         if (GameObject* go = icon.gObject.Get())
             go->transform()->SetLocalPosition({kPositions[goals.size() - 1][i], 0, 0});
     }
@@ -309,7 +304,7 @@ void GameUICtrl::OnEnable() {
     } else if (cfg.gameType == Cfg::GameType::LevelMode) {
         if (cfg.isLevelHaveBoss) {
             ShowTask(false);
-            Show(uiPartHeroHp, false);
+            SetShown(uiPartHeroHp, false);
             if (auto it = UIPart_GamePropTY_Dic.find(kCoinId); it != UIPart_GamePropTY_Dic.end() && it->second)
                 it->second->gameObject()->SetActive(false);
         } else {
@@ -327,10 +322,10 @@ void GameUICtrl::Start() {
 
 void GameUICtrl::ShowTask(bool _isShow) {
     const auto& cfg = Configs();
-    Show(ima_sn_z_bg, _isShow);
+    SetShown(ima_sn_z_bg, _isShow);
     const bool sp = _isShow && cfg.curSp_taskKey != -1;
-    Show(obj_spTask, sp);
-    Show(btn_spTaskDesc, sp);
+    SetShown(obj_spTask, sp);
+    SetShown(btn_spTaskDesc, sp);
     if (!sp) return;
     if (Text* t = text_spTaskDesc.eText(); t && t->text().empty()) {
         const Cof_Level* row = LevelRow(cfg.curGameLevel);
@@ -372,7 +367,7 @@ void GameUICtrl::Reset_curSuccessNumber() {
 
 void GameUICtrl::ShowLevelStartBg() {
     ShowTask(true);
-    Show(uiPartHeroHp, true);
+    SetShown(uiPartHeroHp, true);
     if (auto it = UIPart_GamePropTY_Dic.find(kCoinId); it != UIPart_GamePropTY_Dic.end() && it->second)
         it->second->gameObject()->SetActive(true);
     GameObject* banner = ima_levelStart.gObject.Get();
@@ -398,7 +393,7 @@ void GameUICtrl::ShowLevelStart_2() {
 }
 
 void GameUICtrl::ShowLevelStartJxTips() {
-    Show(ima_levelStart, false);
+    SetShown(ima_levelStart, false);
     auto card = Resources::Load<Template>("UIPrefabs/ima_levelStart_jxTips");
     GameObject* go = card ? Instantiate(card, gameObject()) : nullptr;
     auto* ctrl = go ? go->GetComponent<LevelStart_jxTipsCtrl>() : nullptr;
@@ -421,6 +416,6 @@ void GameUICtrl::DoStartGame() {
         board->GameStartShowRole();
         board->InitMapTypeObj_Key();
     }
-    Show(ima_levelStart, false);
+    SetShown(ima_levelStart, false);
     CancelInvoke();
 }

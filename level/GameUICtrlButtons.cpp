@@ -10,6 +10,7 @@
 #include "core/Pool.h"
 #include "core/WordStork.h"
 #include "core/ui/UIMgr.h"
+#include "core/ui/UiWidgets.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/render2d/SpriteRenderer.h"
 #include "level/GameUICtrl.h"
@@ -17,6 +18,7 @@
 #include "menus/UI_Set.h"
 
 namespace {
+using UiWidgets::SetShown;
 using Cfg = BaseConfigs;
 using Kind = GameEquipSkill::EquipmentType;
 Cfg& Configs() { return BaseConfigs::GetInstance(); }
@@ -27,10 +29,6 @@ constexpr float kSpTaskIn = 462;
 
 void PlaySkeleton(E& e, const char* animation, bool loop) {
     if (auto* ske = e.Get<SkeletonGraphic>()) ske->state().SetAnimation(0, animation, loop);
-}
-
-void Show(E& e, bool on) {
-    if (GameObject* go = e.gObject.Get()) go->SetActive(on);
 }
 }  // namespace
 
@@ -56,7 +54,7 @@ void GameUICtrl::Btn_yesStepClick() {
         return;
     }
     if (n == 0) {
-        Show(Panel_SkipAtk, true);
+        SetShown(Panel_SkipAtk, true);
         cfg.isCanCtrlRole = false;
         SlideSkipBoard(true, nullptr);
         return;
@@ -93,7 +91,7 @@ void GameUICtrl::Btn_noSkinAtkClick() {
     SlideSkipBoard(false, [this] { HidePanel_SkipAtk(); });
 }
 
-void GameUICtrl::HidePanel_SkipAtk() { Show(Panel_SkipAtk, false); }
+void GameUICtrl::HidePanel_SkipAtk() { SetShown(Panel_SkipAtk, false); }
 
 // --- skill buttons ------------------------------------------------------------------------------------
 
@@ -111,13 +109,13 @@ void GameUICtrl::UseEquipBtnAtkChange(GameEquipSkill::EquipmentType _equipType, 
     Text* label = text_atk.eText();
     auto arm = [this, label] {
         PlaySkeleton(ske_atk, "daiji", true);
-        Show(ima_atkGai, true);
+        SetShown(ima_atkGai, true);
         if (label) label->SetEnabled(true);
     };
     if (!_isUse) {
         if (_equipType == Kind::Medical && !Configs().list_curSelect.empty()) return;
         PlaySkeleton(ske_atk, "daiji_2", false);
-        Show(ima_atkGai, false);
+        SetShown(ima_atkGai, false);
         if (label) {
             label->SetEnabled(false);
             label->SetText(WordStork::GetWord(10151));
@@ -140,7 +138,7 @@ void GameUICtrl::UseEquipBtnAtkChange(GameEquipSkill::EquipmentType _equipType, 
 }
 
 void GameUICtrl::ShowUseEquipTips(bool _isShow) {
-    Show(text_useEquipTips, _isShow);
+    SetShown(text_useEquipTips, _isShow);
     const GameEquipSkill* equip = GameEquipSkill::GetInstance();
     const equip_Config* row = equip ? Ostframework::ConfigLoadMgr::equipConfigMgr.GetData(equip->cur_EquipID) : nullptr;
     if (Text* t = text_useEquipTips.eText()) t->SetText(row ? row->tip : "");
@@ -209,12 +207,12 @@ void GameUICtrl::Btn_spTaskDescClick() {
     if (isShowSpTaskDesc) {
         isShowSpTaskDesc = false;
         UIMoveTo(desc, {kSpTaskOut, 0, 0}, {kSpTaskIn, 0, 0}, 0.2f, [this] {
-            Show(obj_spTask, false);
+            SetShown(obj_spTask, false);
             isCanClickBtn_spTask = true;
         });
     } else {
         isShowSpTaskDesc = true;
-        Show(obj_spTask, true);
+        SetShown(obj_spTask, true);
         UIMoveTo(desc, {kSpTaskIn, 0, 0}, {kSpTaskOut, 0, 0}, 0.2f, [this] { isCanClickBtn_spTask = true; });
     }
 }

@@ -13,12 +13,14 @@
 #include "core/ui/UIMgr.h"
 #include "core/ui/UIModule.h"
 #include "core/ui/UI_Prompt.h"
+#include "core/ui/UiWidgets.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "level/GameUICtrl.h"
 #include "objects/GameEquipSkill.h"
 
 namespace {
+using UiWidgets::SetText;
 using Cfg = BaseConfigs;
 using NetworkFrame::PlayerAtkInfo;
 using NetworkFrame::PlayerSelectItemPathInfo;
@@ -36,10 +38,6 @@ constexpr int kAiThinkMin = 3;
 constexpr int kAiThinkMax = 5;
 
 bool InMatch() { return Configs().gameType == Cfg::GameType::PVP_PWS_1V1; }
-
-void SetText(E& e, const std::string& s) {
-    if (Text* t = e.eText()) t->SetText(s);
-}
 
 // The head portrait goods `_goodsId` as the image's sprite.
 void SetHead(E& e, int _goodsId) {

@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "level/UI_Teach.h"
 #include "menus/EquipCost.h"
-#include "menus/MenuWidgets.h"
+#include "core/ui/UiWidgets.h"
 #include "menus/UIEquipDrag.h"
 #include "menus/UIPartHeroHp.h"
 #include "menus/UIPart_common_bottomMenu.h"
@@ -26,9 +26,9 @@
 using Ostframework::ConfigLoadMgr;
 
 namespace {
-using MenuWidgets::PlaySound;
-using MenuWidgets::SetShown;
-using MenuWidgets::SetText;
+using UiWidgets::PlaySound;
+using UiWidgets::SetShown;
+using UiWidgets::SetText;
 constexpr float kTeachDelay = 0.8f;
 constexpr float kFrameSeconds = 0.08f;
 constexpr int kTabs = 5;

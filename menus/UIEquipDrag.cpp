@@ -13,12 +13,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "level/UI_Teach.h"
-#include "menus/MenuWidgets.h"
+#include "core/ui/UiWidgets.h"
 #include "menus/UIEquip.h"
 #include "menus/UIPart_common_bottomMenu.h"
 
 namespace {
-using MenuWidgets::PlaySound;
+using UiWidgets::PlaySound;
 using Bar = UIPart_common_bottomMenu;
 constexpr int kClothType = 0;
 // The item icon's pulse while a tap install waits for its slot.

@@ -8,16 +8,16 @@
 #include "core/LocalSaveMgr.h"
 #include "core/WordStork.h"
 #include "core/ui/UIMgr.h"
-#include "menus/MenuWidgets.h"
+#include "core/ui/UiWidgets.h"
 #include "menus/UIPartHero.h"
 #include "menus/UIPartHeroHp.h"
 #include "menus/UIPart_goods.h"
 #include "menus/UI_Store.h"
 
 namespace {
-using MenuWidgets::PlaySound;
-using MenuWidgets::SetShown;
-using MenuWidgets::SetText;
+using UiWidgets::PlaySound;
+using UiWidgets::SetShown;
+using UiWidgets::SetText;
 using Ostframework::ConfigLoadMgr;
 
 constexpr int kStoreHeroTab = 4;

@@ -24,7 +24,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "level/UI_Teach.h"
-#include "menus/MenuWidgets.h"
+#include "core/ui/UiWidgets.h"
 #include "menus/TaskCellView.h"
 #include "menus/UIPartHeroHp.h"
 #include "menus/UIPart_common_bottomMenu.h"
@@ -41,7 +41,7 @@ using DiruRori::UIModule;
 using Ostframework::ConfigLoadMgr;
 
 namespace {
-using MenuWidgets::SetShown;
+using UiWidgets::SetShown;
 constexpr int kCoin = 1001;
 constexpr int kFeatureClinic = 2;
 constexpr int kFeatureWorkshop = 4;

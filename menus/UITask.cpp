@@ -7,7 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "menus/MenuCounters.h"
-#include "menus/MenuWidgets.h"
+#include "core/ui/UiWidgets.h"
 #include "menus/UIPart_common_bottomMenu.h"
 #include "menus/UIPart_goods.h"
 #include "menus/UIPart_taskLong.h"
@@ -16,7 +16,7 @@
 using Ostframework::ConfigLoadMgr;
 
 namespace {
-using MenuWidgets::PlaySound;
+using UiWidgets::PlaySound;
 
 float Key(const Cof_Task& p_task) {
     const TaskDat& dat = LocalSaveMgr::GetTaskDat(p_task.id);

@@ -14,7 +14,7 @@
 #include "level/UI_Teach.h"
 #include "menus/EquipCost.h"
 #include "menus/GoodsAnimation.h"
-#include "menus/MenuWidgets.h"
+#include "core/ui/UiWidgets.h"
 #include "menus/UIPartHeroHp.h"
 #include "menus/UIPart_common_bottomMenu.h"
 #include "menus/UIPart_fastRepair.h"
@@ -25,8 +25,8 @@ using DiruRori::UIModule;
 using Ostframework::ConfigLoadMgr;
 
 namespace {
-using MenuWidgets::PlaySound;
-using MenuWidgets::SetShown;
+using UiWidgets::PlaySound;
+using UiWidgets::SetShown;
 constexpr int kHpIcon = 1016;
 constexpr float kCountDownTime = 1.0f;
 constexpr float kSectionWidth = 1080.0f;

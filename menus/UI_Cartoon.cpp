@@ -4,9 +4,9 @@
 #include "core/ui/PlinthEventListener.h"
 #include "core/ui/UIMgr.h"
 #include "engine/time/Time.h"
-#include "menus/MenuWidgets.h"
+#include "core/ui/UiWidgets.h"
 
-using MenuWidgets::PlaySound;
+using UiWidgets::PlaySound;
 
 void UI_Cartoon::Start() { StartCoroutine(Play()); }
 

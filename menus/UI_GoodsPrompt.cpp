@@ -8,11 +8,11 @@
 #include "core/ui/PlinthEventListener.h"
 #include "core/ui/UIMgr.h"
 #include "engine/tween/Tweens.h"
-#include "menus/MenuWidgets.h"
+#include "core/ui/UiWidgets.h"
 #include "menus/UIPart_goods.h"
 
 namespace {
-using MenuWidgets::SetShown;
+using UiWidgets::SetShown;
 constexpr int kSiblingPosition = 10;
 constexpr float kTitleGrow = 0.3f;
 constexpr float kTitlePunch = 0.3f;

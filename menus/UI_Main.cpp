@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "level/UI_Teach.h"
 #include "menus/MenuCounters.h"
-#include "menus/MenuWidgets.h"
+#include "core/ui/UiWidgets.h"
 #include "menus/NightAndDay.h"
 #include "menus/UIPart_goods.h"
 #include "menus/UI_Set.h"
@@ -25,9 +25,9 @@ using DiruRori::UIMgr;
 using DiruRori::UIModule;
 
 namespace {
-using MenuWidgets::PlaySound;
-using MenuWidgets::SetShown;
-using MenuWidgets::Shown;
+using UiWidgets::PlaySound;
+using UiWidgets::SetShown;
+using UiWidgets::Shown;
 constexpr int kDayFrom = 7;    // first hour of the day sky
 constexpr int kNightFrom = 18;  // first hour of the night sky
 constexpr int kTipWords[] = {10004, 10006, 10008, 10010, 10013};

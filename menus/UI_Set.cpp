@@ -8,12 +8,12 @@
 #include "core/ui/UI_AlertWindow.h"
 #include "engine/object/SceneManager.h"
 #include "menus/LoginMgr.h"
-#include "menus/MenuWidgets.h"
+#include "core/ui/UiWidgets.h"
 #include "net/NetworkSendMgr.h"
 
 using DiruRori::UIMgr;
 
-using MenuWidgets::PlaySound;
+using UiWidgets::PlaySound;
 
 void UI_Set::Create(int p_showQuit) {
     if (!Instance()) UIMgr::Instance()->UICreate(path_prefab, false);

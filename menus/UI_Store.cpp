@@ -6,7 +6,7 @@
 #include "core/ui/UIMgr.h"
 #include "core/ui/UIScaleAnimation.h"
 #include "engine/tween/Tweens.h"
-#include "menus/MenuWidgets.h"
+#include "core/ui/UiWidgets.h"
 #include "menus/UIPartStore_equip.h"
 #include "menus/UIPartStore_hero.h"
 #include "menus/UIPart_gameTicket.h"
@@ -14,7 +14,7 @@
 #include "menus/UI_BoxOpen.h"
 
 namespace {
-using MenuWidgets::SetText;
+using UiWidgets::SetText;
 constexpr int kNormalBox = 0;
 constexpr int kSuperBox = 1;
 

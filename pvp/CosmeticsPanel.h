@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/AudioMgr.h"
 #include "core/ui/PanelBinding.h"
 #include "core/ui/PlinthEventListener.h"
 #include "core/ui/UIBase.h"
+#include "core/ui/UiWidgets.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "pvp/MatchCosmetics.h"
@@ -71,7 +71,7 @@ public:
     void Select(PVPBagType p_kind, int p_itemIndex) {
         const std::vector<Item> items = MatchCosmetics::Items(p_kind);
         if (p_itemIndex < 0 || p_itemIndex >= static_cast<int>(items.size())) return;
-        if (AudioMgr* audio = AudioMgr::Instance()) audio->Play(kChoiceSound);
+        UiWidgets::PlaySound(kChoiceSound);
         View view = ViewOf(p_kind);
         *view.index = p_itemIndex;
         *view.row = items[p_itemIndex];
@@ -147,10 +147,6 @@ protected:
         for (E& view : this->listArray)
             if (GameObject* go = view.gObject.Get()) go->SetActive(false);
         if (p_target && p_target->gObject) p_target->gObject->SetActive(true);
-    }
-
-    static void Show(E& p_part, bool p_on) {
-        if (GameObject* go = p_part.gObject.Get()) go->SetActive(p_on);
     }
 
 private:

@@ -8,6 +8,7 @@
 #include "core/WordStork.h"
 #include "core/ui/E.h"
 #include "core/ui/PlinthEventListener.h"
+#include "core/ui/UiWidgets.h"
 #include "engine/resources/Template.h"
 #include "pvp/Shop_cardBgItem_xxBase.h"
 #include "pvp/Shop_headItem_xxBase.h"
@@ -19,15 +20,12 @@
 using Ostframework::ConfigLoadMgr;
 
 namespace {
+using UiWidgets::SetShown;
 template <typename Row, typename GoodsOf>
 std::vector<MatchCosmetics::Item> ItemsOf(const std::vector<std::shared_ptr<Row>>& p_rows, GoodsOf p_goods) {
     std::vector<MatchCosmetics::Item> items;
     for (const auto& row : p_rows) items.push_back({p_goods(*row), row->unlock, row->price});
     return items;
-}
-
-void Show(E& p_part, bool p_on) {
-    if (GameObject* go = p_part.gObject.Get()) go->SetActive(p_on);
 }
 
 // The three parts every fixed cell binds, whichever kind's binding it carries.
@@ -115,7 +113,7 @@ void MatchCosmetics::Preview(UIPartPlayerCard& p_card, PVPBagType p_kind, int p_
 }
 
 void MatchCosmetics::ShowCell(E& p_cell, PVPBagType p_kind, const Item& p_item, bool p_geted, bool p_selected) {
-    Show(p_cell, true);
+    SetShown(p_cell, true);
     CellParts parts = PartsOf(p_cell, p_kind);
     if (!parts.icon) return;
     if (Image* icon = parts.icon->eImage()) {
@@ -124,11 +122,11 @@ void MatchCosmetics::ShowCell(E& p_cell, PVPBagType p_kind, const Item& p_item, 
             if (p_kind == PVPBagType::HeadIcon) icon->SetNativeSize();
         }
     }
-    Show(*parts.geted, p_geted);
-    Show(*parts.selected, p_selected);
+    SetShown(*parts.geted, p_geted);
+    SetShown(*parts.selected, p_selected);
 }
 
-void MatchCosmetics::HideCell(E& p_cell) { Show(p_cell, false); }
+void MatchCosmetics::HideCell(E& p_cell) { SetShown(p_cell, false); }
 
 void MatchCosmetics::SetToggle(GameObject* p_cell, bool p_on) {
     if (Toggle* toggle = p_cell ? p_cell->GetComponent<Toggle>() : nullptr) toggle->SetIsOnWithoutNotify(p_on);
@@ -157,8 +155,8 @@ GameObject* MatchCosmetics::AddTitle(const std::shared_ptr<Template>& p_cell, E&
             if (Text* text = parts->playerTitle.eText()) text->SetText(WordStork::GetWord(goods->nameId));
             if (ColorFlash* flash = parts->playerTitle.Get<ColorFlash>()) flash->SetColor(goods->tip);
         }
-        Show(parts->geted, p_geted);
-        Show(parts->selected, p_selected);
+        SetShown(parts->geted, p_geted);
+        SetShown(parts->selected, p_selected);
     }
     PlinthEventListener::Get(cell)->onPointerClickNoParameter.AddListener(std::move(p_tap));
     return cell;

@@ -4,9 +4,11 @@
 #include "core/TalkingDataMgr.h"
 #include "core/WordStork.h"
 #include "core/ui/UIMgr.h"
+#include "core/ui/UiWidgets.h"
 #include "pvp/MatchPanels.h"
 
 namespace {
+using UiWidgets::SetShown;
 constexpr const char* kDiyEvent = "DIY";
 
 // The analytics event of putting an item of a kind in use, followed by its goods id.
@@ -44,7 +46,7 @@ void Panel_PVP1V1Bag::Refresh() {
     if (UIPartPlayerCard* card = m_UIPartPlayerCard.Get()) card->DefultSet();
     ShowOnly(nullptr);
     if (btn_use) btn_use->SetActive(false);
-    Show(tip, false);
+    SetShown(tip, false);
     ShowOnly(ViewOf(bagType).list);
     RefreshList(bagType);
 }
@@ -55,12 +57,12 @@ bool Panel_PVP1V1Bag::InUse(PVPBagType p_kind, const Item& p_item) {
 
 void Panel_PVP1V1Bag::ShowChoice(PVPBagType p_kind, const Item& p_item) {
     if (btn_use) btn_use->SetActive(false);
-    Show(tip, false);
+    SetShown(tip, false);
     if (!InUse(p_kind, p_item)) {
         if (btn_use) btn_use->SetActive(true);
         return;
     }
-    Show(tip, true);
+    SetShown(tip, true);
     if (Text* text = tip.eText()) text->SetText(WordStork::GetWord(kInUseWord));
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "board/BaseConfigs.h"
-#include "core/AudioMgr.h"
 #include "core/ConfigLoadMgr.h"
 #include "core/ConstData.h"
 #include "core/FirstScene.h"
@@ -14,6 +13,7 @@
 #include "core/WordStork.h"
 #include "core/ui/PanelBinding.h"
 #include "core/ui/UIMgr.h"
+#include "core/ui/UiWidgets.h"
 #include "engine/object/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -75,7 +75,7 @@ void Panel_PVP1V1End::CountResult() {
     pvpBeforeTimes = LocalSaveMgr::GetNumberOfStatistics(counter);
     LocalSaveMgr::AddNumberOfStatistics(counter);
     pvpAfterTimes = LocalSaveMgr::GetNumberOfStatistics(counter);
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->Play(won ? "pvpwin" : "pvpfail");
+    UiWidgets::PlaySound(won ? "pvpwin" : "pvpfail");
     if (Text* title = tex_title.Get()) title->SetText(WordStork::GetWord(won ? kWinTitleWord : kLossTitleWord));
     Transform* stage = playerStage ? playerStage->transform() : nullptr;
     if (HeroUISpine* figure = stage && stage->childCount() > 0 ? stage->GetChild(0)->GetComponent<HeroUISpine>() : nullptr;

@@ -1,8 +1,8 @@
 #include "pvp/Panel_PVP1V1RankList.h"
 
-#include "core/AudioMgr.h"
 #include "core/ui/PanelBinding.h"
 #include "core/ui/UIMgr.h"
+#include "core/ui/UiWidgets.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "net/NetworkInfoMgr.h"
@@ -36,7 +36,7 @@ void Panel_PVP1V1RankList::OnDestroy() {
 void Panel_PVP1V1RankList::Refresh() { Btn_pvpLevelRankClick(true); }
 
 void Panel_PVP1V1RankList::Ask(int p_rankType) {
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->Play("currency_button");
+    UiWidgets::PlaySound("currency_button");
     if (NetworkSendMgr* send = NetworkSendMgr::Instance()) send->ReqRankList(p_rankType);
 }
 

@@ -6,12 +6,14 @@
 #include "core/TalkingDataMgr.h"
 #include "core/WordStork.h"
 #include "core/ui/UIMgr.h"
+#include "core/ui/UiWidgets.h"
 #include "menus/UIPart_goods.h"
 #include "menus/UI_GoodsPrompt.h"
 
 using Offer = MatchCosmetics::Offer;
 
 namespace {
+using UiWidgets::SetShown;
 // The analytics event of getting an item of a kind, followed by its goods id.
 const char* UnlockEvent(PVPBagType p_kind) {
     switch (p_kind) {
@@ -66,14 +68,14 @@ void Panel_PVP1V1Shop::ResetGoodsShow() {
 
 void Panel_PVP1V1Shop::TabChanged(bool p_value, PVPBagType p_kind) {
     if (!p_value) return;
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->Play(kChoiceSound);
+    UiWidgets::PlaySound(kChoiceSound);
     HideAllList(ViewOf(p_kind).list);
     RefreshList(p_kind);
 }
 
 void Panel_PVP1V1Shop::Btn_title_suitClick(bool p_value) {
     if (!p_value) return;
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->Play(kChoiceSound);
+    UiWidgets::PlaySound(kChoiceSound);
     HideAllList(nullptr);
 }
 
@@ -86,31 +88,31 @@ void Panel_PVP1V1Shop::Btn_title_pathIconClick(bool p_value) { TabChanged(p_valu
 void Panel_PVP1V1Shop::HideAllList(E* p_targetList) {
     ShowOnly(p_targetList);
     if (p_targetList) return;
-    Show(buyPrice, false);
-    Show(btn_buy, false);
-    Show(tip, false);
+    SetShown(buyPrice, false);
+    SetShown(btn_buy, false);
+    SetShown(tip, false);
 }
 
 void Panel_PVP1V1Shop::ShowTip(const std::string& p_text) {
-    Show(tip, true);
+    SetShown(tip, true);
     if (Text* text = tip.eText()) text->SetText(p_text);
 }
 
 void Panel_PVP1V1Shop::ShowPrice(int p_price) {
-    Show(buyPrice, true);
+    SetShown(buyPrice, true);
     if (Text* text = buyPrice.eText()) text->SetText(std::to_string(p_price));
 }
 
 void Panel_PVP1V1Shop::ShowChoice(PVPBagType p_kind, const Item& p_item) {
-    Show(buyPrice, false);
-    Show(btn_buy, false);
-    Show(tip, false);
+    SetShown(buyPrice, false);
+    SetShown(btn_buy, false);
+    SetShown(tip, false);
     switch (MatchCosmetics::OfferOf(p_kind, p_item)) {
         case Offer::Owned: ShowTip(WordStork::GetWord(kOwnedWord)); break;
-        case Offer::Free: Show(btn_buy, true); break;
+        case Offer::Free: SetShown(btn_buy, true); break;
         case Offer::ForDiamonds:
             ShowPrice(p_item.price);
-            Show(btn_buy, true);
+            SetShown(btn_buy, true);
             break;
         case Offer::NeedsHero: ShowTip(WordStork::GetWord(kNeedsHeroWord)); break;
         case Offer::NeedsDan: {

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "board/BaseConfigs.h"
-#include "core/AudioMgr.h"
 #include "core/LocalSaveMgr.h"
 #include "core/WordStork.h"
 #include "core/ui/PanelBinding.h"
 #include "core/ui/UIMgr.h"
 #include "core/ui/UI_Prompt.h"
+#include "core/ui/UiWidgets.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
@@ -208,7 +208,7 @@ void Panel_PVP1V1Start::FirstMoverMissing() {
 
 void Panel_PVP1V1Start::GetFirstPlayer(int64_t _id) {
     if (isStarting_) return;
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->Play("quedingfenshu");
+    UiWidgets::PlaySound("quedingfenshu");
     BaseConfigs& configs = Configs();
     GameObject* winner = nullptr;
     int word = 0;

@@ -8,6 +8,7 @@
 #include "core/WordStork.h"
 #include "core/ui/PanelBinding.h"
 #include "core/ui/UIMgr.h"
+#include "core/ui/UiWidgets.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
@@ -138,7 +139,7 @@ void Panel_PVPLoadingView::GetAI(const std::string& _aiName) {
 void Panel_PVPLoadingView::StartAni_vsText() {
     if (isVs) return;  // a second opponent message changes nothing
     PlayMusic("pvpbgm");
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->Play("searchSussce");
+    UiWidgets::PlaySound("searchSussce");
     CANCEL_INVOKE(PVPLoadTimeShow);
     ShowPlayerCard();
     CANCEL_INVOKE(Ani_pvpLoadingText_1);

@@ -6,8 +6,10 @@
 #include "core/LocalSaveMgr.h"
 #include "core/WordStork.h"
 #include "core/ConstData.h"
+#include "core/ui/UiWidgets.h"
 
 namespace {
+using UiWidgets::SetText;
 using Ostframework::ConfigLoadMgr;
 
 // The sprite at its native size; a sliced image (the card's background) keeps the layout's size.
@@ -20,10 +22,6 @@ void ShowSprite(E& p_image, const std::string& p_sprite) {
 
 void ShowGoodsIcon(E& p_image, int p_goodsId) {
     if (const Goods_Config* row = ConfigLoadMgr::goodsConfigMgr.GetData(p_goodsId)) ShowSprite(p_image, row->icon);
-}
-
-void SetText(E& p_text, const std::string& p_value) {
-    if (Text* text = p_text.eText()) text->SetText(p_value);
 }
 }  // namespace
 

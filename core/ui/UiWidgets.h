@@ -6,10 +6,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"
 
-// The small steps the menu screens take on their bound parts: show or hide one, tell whether it
-// shows, set its text, play an interface sound. A part that is not bound is left alone, and a
-// sound with no audio manager in the scene is not played.
-namespace MenuWidgets {
+// The small steps the screens take on their bound parts: show or hide one, tell whether it shows,
+// set its text, play an interface sound. A part that is not bound is left alone, and a sound with
+// no audio manager in the scene is not played.
+namespace UiWidgets {
 
 inline void SetShown(E& p_handle, bool p_shown) {
     if (GameObject* go = p_handle.gObject.Get()) go->SetActive(p_shown);
@@ -28,4 +28,4 @@ inline void PlaySound(const char* p_name) {
     if (AudioMgr* audio = AudioMgr::Instance()) audio->Play(p_name);
 }
 
-}  // namespace MenuWidgets
+}  // namespace UiWidgets
