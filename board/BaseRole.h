@@ -106,6 +106,8 @@ private:
     void ShakeCamera(float _time) const;
     void StrikeTarget() const;
     bool IsMatchLocalHero() const;
+    // In a match, once either hero has fallen.
+    static bool MatchDecided();
     void RefreshHpShow() const;
     // In a match: the hero's side marker, plate and figure; the hero id of its player.
     void ShowMatchSide();

@@ -18,10 +18,23 @@ bool BaseRole::IsMatchLocalHero() const {
     return playerType == cfg.baseRoleList_index || cfg.isPVP_opponentAI;
 }
 
+// The first hero to fall decides a match: the hits of the rest of that turn (the angry enemies
+// after the winning strike) count no more, on this device or in the hit points reported.
+bool BaseRole::MatchDecided() {
+    const auto& cfg = Configs();
+    if (cfg.gameType != Cfg::GameType::PVP_PWS_1V1) return false;
+    for (const auto& entry : cfg.baseRoleList) {
+        const BaseRole* hero = entry.Get();
+        const BaseMapItem* cell = hero ? hero->baseMapItem.Get() : nullptr;
+        if (cell && cell->isDie) return true;
+    }
+    return false;
+}
+
 void BaseRole::GetHurt(int _atkWide, int _atk) {
     auto& cfg = Configs();
     BaseMapItem* cell = baseMapItem.Get();
-    if ((cell && cell->isDie) || isFh || cfg.isGameEnd) return;
+    if ((cell && cell->isDie) || isFh || cfg.isGameEnd || MatchDecided()) return;
     BaseConfigs::PlayEffect("tx_ad_1", transform()->position() + Vector3(0, 0.5f, 0));
     if (GameEquipSkill* equip = GameEquipSkill::GetInstance()) {
         equip->GameGetHurtUseEquip();

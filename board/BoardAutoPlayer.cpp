@@ -1,5 +1,6 @@
 #include "board/BoardAutoPlayer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -29,6 +30,10 @@ struct Search {
     int budget = 20000;
     bool doorIsBoss = false;  // the boss or the other hero: struck by the strongest chain
     int bestToDoorAtk = -1;
+    // In a match a chain that cannot reach the other hero is chosen to end as near it as it can
+    // (the longest of those): the hero closes in.
+    bool closeIn = false;
+    int bestDistance = 0;
 
     // A first-boss tentacle segment or an elite linked under the box rule: any colour may follow
     // it; linking it costs its hit points and one more from the path's attack value, and needs
@@ -55,7 +60,15 @@ struct Search {
     // `atk`: the path's attack value so far (the hero's own 1 included).
     void Grow(const Cell& from, int colour, int atk, const Cell& door) {
         if (--budget < 0) return;
-        if (path.size() > best.size()) best = path;
+        if (closeIn && !path.empty()) {
+            const int d = std::max(std::abs(path.back()[0] - door[0]), std::abs(path.back()[1] - door[1]));
+            if (best.empty() || d < bestDistance || (d == bestDistance && path.size() > best.size())) {
+                best = path;
+                bestDistance = d;
+            }
+        } else if (path.size() > best.size()) {
+            best = path;
+        }
         // Into the door the longest chain; into the boss the strongest one.
         const int doorScore = doorIsBoss ? atk : static_cast<int>(path.size());
         if (door[0] >= 0 && atk > 0 && Near(from, door[0], door[1]) && doorScore > bestToDoorAtk) {
@@ -101,8 +114,8 @@ std::vector<Cell> BoardAutoPlayer::ChoosePath() {
         for (const auto& entry : cfg.baseRoleList)
             if (const BaseRole* other = entry.Get(); other && other != hero && other->hp > 0) door = {other->high, other->wide};
     Search search{cfg, {}, {}, {}, std::vector<std::vector<bool>>(cfg.mapArray.size(), std::vector<bool>(7, false))};
-    search.doorIsBoss = door[0] >= 0 && (Cfg::IsBoss(cfg.mapArray[door[0]][door[1]]) ||
-                                         cfg.mapArray[door[0]][door[1]] == Cfg::MapType_Player);
+    search.closeIn = door[0] >= 0 && cfg.mapArray[door[0]][door[1]] == Cfg::MapType_Player;
+    search.doorIsBoss = door[0] >= 0 && (Cfg::IsBoss(cfg.mapArray[door[0]][door[1]]) || search.closeIn);
     search.Grow({hero->high, hero->wide}, 0, 1, door);
     return search.bestToDoor.empty() ? search.best : search.bestToDoor;
 }

@@ -6,7 +6,8 @@
 
 // A built-in player: whenever the hero may act it links the longest one-colour chain of ordinary
 // enemies it finds from the hero (through the open door, or into the boss or a match's other hero,
-// when it can reach it) with touches on the level screen, and attacks.
+// when it can reach it; in a match else the chain that ends nearest the other hero) with touches on
+// the level screen, and attacks.
 class BoardAutoPlayer : public Component {
 public:
     static inline bool enabled = false;

@@ -445,6 +445,24 @@ TEST_F(MatchPlayTest, AReportedZeroFellsTheOpponentAndWinsTheMatch) {
     EXPECT_TRUE(cfg.isGameSuccess);
 }
 
+// The first fall decides the match: a hit on the own hero while the other hero falls (an angry
+// enemy after the winning strike) takes nothing and reports nothing, so the server, which goes by
+// the first fall reported, names the same winner.
+TEST_F(MatchPlayTest, NoHitCountsOnceAHeroHasFallen) {
+    StartMatch(true);
+    const int hp = Hero(0)->hp;
+    Hero(0)->GetHurt(3, 1);
+    EXPECT_EQ(Hero(0)->hp, hp - 1);
+    ASSERT_EQ(hpSent, std::vector<int>{hp - 1});
+    Ui()->PVPReceiveResetRoleHp(0);
+    Hero(0)->GetHurt(3, hp);
+    EXPECT_EQ(Hero(0)->hp, hp - 1);
+    EXPECT_FALSE(Hero(0)->baseMapItem->isDie);
+    EXPECT_EQ(hpSent, std::vector<int>{hp - 1});
+    ASSERT_TRUE(RunUntil([&] { return cfg.isGameEnd; }, 5));
+    EXPECT_TRUE(cfg.isGameSuccess);
+}
+
 // --- against the computer -------------------------------------------------------------------------
 
 // The built-in player and the computer opponent take turns until one hero falls. Every path the
@@ -452,6 +470,8 @@ TEST_F(MatchPlayTest, AReportedZeroFellsTheOpponentAndWinsTheMatch) {
 TEST_F(MatchPlayTest, APlayerAndTheComputerPlayToAResult) {
     BoardAutoPlayer::enabled = true;
     StartMatch(true, true);
+    // Hit points for a few turns a side: the built-in player strikes the other hero when it can.
+    for (int side : {0, 1}) Hero(side)->hp = 20;
     content.levels[kArena].enemy_anger = {0.1f, 0.5f, 0.3f, 0.1f, 0, 0};
     cfg.curLevel_configs = &content.levels[kArena];
     BoardAutoPlayer* player = cfg.mapCtrl->GetComponent<BoardAutoPlayer>();
@@ -483,7 +503,7 @@ TEST_F(MatchPlayTest, APlayerAndTheComputerPlayToAResult) {
     EXPECT_GE(player->turnsPlayed, 3);
     EXPECT_GE(aiTurns, 3);
     EXPECT_EQ(cfg.isGameSuccess, aiHp <= 0);
-    EXPECT_NE(ownHp <= 0, aiHp <= 0);
+    EXPECT_NE(ownHp <= 0, aiHp <= 0) << ownHp << " against " << aiHp;
     // Against the computer no turn ever waits on the opponent.
     EXPECT_EQ(opponentTurnsAnswered, 0);
 }
