@@ -110,8 +110,8 @@ void PathArrowItem::RotateToTarget(bool _isFirst) {
     (void)_isFirst;
     const Vector3 d = targetPos - transform()->position();
     if (d.sqrMagnitude() < 1e-10f) return;
-    // Signed angle from straight up, counter-clockwise positive.
-    const float degrees = std::atan2(-d.x, d.y) * 57.29578f;
+    // The arrow pictures point right: the signed angle from +x, counter-clockwise positive.
+    const float degrees = std::atan2(d.y, d.x) * 57.29578f;
     transform()->SetEulerAngles(Vector3(0, 0, degrees));
 }
 

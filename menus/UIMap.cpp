@@ -246,6 +246,16 @@ void UIMap::ShowAt(E& p_window, const Vector3& p_pos) {
         Vector3 local = transform()->InverseTransformPoint(p_pos);
         local.y += kWindowRise;
         local.z = 0;
+        // A node near the page's edge would push the window half off the screen: keep it whole.
+        auto* panel = GetComponent<RectTransform>();
+        auto* own = go->GetComponent<RectTransform>();
+        if (panel && own) {
+            const Rect area = panel->rect();
+            const Rect box = own->rect();
+            if (box.width <= area.width) local.x = std::clamp(local.x, area.xMin() - box.xMin(), area.xMax() - box.xMax());
+            if (box.height <= area.height)
+                local.y = std::clamp(local.y, area.yMin() - box.yMin(), area.yMax() - box.yMax());
+        }
         go->transform()->SetLocalPosition(local);
         go->SetActive(true);
     }

@@ -108,6 +108,12 @@ TEST_F(LevelPlayTest, SnapshotOfALinkedPathMidLevel) {
         const Vector3 at = Camera::main()->WorldToScreenPoint(arrow->transform()->position());
         const Rect around(at.x - 6, at.y - 6, 12, 12);
         EXPECT_GT(linked.Differences(unlinked, around), 30) << "no arrow drawn at " << at.x << ", " << at.y;
+        // The arrow picture points right: it faces the item it runs to.
+        const Vector3 ahead = arrow->targetPos - arrow->transform()->position();
+        if (ahead.magnitude() > 1e-3f) {
+            EXPECT_GT(Vector3::Dot(arrow->transform()->right(), ahead.normalized()), 0.99f)
+                << "arrow at " << at.x << ", " << at.y << " faces off its way";
+        }
     }
     const Rect bubble = FramePixels::ScreenRect(Ui()->obj_selectEnemy.eRectTransform());
     const int area = static_cast<int>(bubble.width * bubble.height);

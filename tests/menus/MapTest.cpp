@@ -9,6 +9,7 @@
 #include "core/WordStork.h"
 #include "engine/object/SceneManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "level/UI_Teach.h"
 #include "menus/UIMap.h"
@@ -189,6 +190,21 @@ TEST_F(MapTest, LevelWindowShowsTitleTargetRewardsAndTheSpecialSection) {
     EXPECT_TRUE(Shown(map->geted_sp));
     EXPECT_EQ(TextOf(map->Text_sp), WordStork::GetWord(10129));
     EXPECT_EQ(map->reward.eRectTransform()->anchoredPosition().x, -110);
+}
+
+TEST_F(MapTest, LevelWindowStaysWholeOnTheScreenBesideEveryNode) {
+    UIMap* map = OpenMap();
+    const auto screen = map->GetComponent<RectTransform>()->GetWorldCorners();
+    for (int level = 1; level <= 9; ++level) {
+        SCOPED_TRACE(level);
+        map->SelectLevel(level, Node(map, level - 1)->transform()->position());
+        ASSERT_TRUE(Shown(map->levelSelect));
+        const auto box = map->levelSelect.eRectTransform()->GetWorldCorners();
+        EXPECT_GE(box[0].x, screen[0].x - 0.5f);
+        EXPECT_GE(box[0].y, screen[0].y - 0.5f);
+        EXPECT_LE(box[2].x, screen[2].x + 0.5f);
+        EXPECT_LE(box[2].y, screen[2].y + 0.5f);
+    }
 }
 
 TEST_F(MapTest, RewardEntriesOpenWhenTheirLevelsArePassed) {

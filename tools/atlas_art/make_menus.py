@@ -142,8 +142,8 @@ def rocket(cx, cy, s, open_door=False, flame=0.0):
 def title():
     layers = [rr(40, 130, 410, 70, 30, alpha("#1D2D50", 0.55))]
     layers += outlined_text("HEROLINK", 245, 84, 78, "yellow", "navy", 6)
-    layers += [line([(70, 150), (420, 150)], 6, "orange")]
-    layers += outlined_text("link the path - save the valley", 245, 165, 26, "white", "navy", 2)
+    layers += [line([(70, 142), (420, 142)], 6, "orange")]
+    layers += outlined_text("link the path - save the valley", 245, 168, 22, "white", "navy", 2)
     sprite("logo_title", (490, 210), layers)
 
 

@@ -37,7 +37,7 @@ TUTORIAL = {
     8022: "Careful: while the door stands open, more monsters get angry every turn. Don't linger!",
     8053: "Link at least 10 monsters of the same colour this time.",
     8054: "Link through the gem to a monster of another colour before you attack.",
-    8055: "Both monsters around the gem have the same colour. Pick a different colour after the gem!",
+    8055: "After the gem, link a monster of another colour: the two monsters beside a gem must differ!",
     8059: "Gems also pay out coins when your hero smashes them.",
     # Level 2: boxes, the attack value and angry monsters.
     8023: "Boxes block the way. Your attack must be higher than a box's hit points to break it.",
