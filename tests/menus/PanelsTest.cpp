@@ -1,5 +1,8 @@
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/AudioMgr.h"
@@ -53,6 +56,18 @@ protected:
         return ui->uiObjs[path]->GetComponent<T>();
     }
     static bool Shown(E& e) { return e.gObject && e.gObject->activeSelf(); }
+    // Steps frames until `done` holds, for at most 20 s of real time: the announcement is fetched
+    // on a thread of its own, which a busy machine may run long after the frame that started it.
+    template <typename Pred>
+    static bool StepUntil(Pred done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Step();
+            std::this_thread::yield();
+        }
+        return true;
+    }
     static std::string Prompted() { return UI_Prompt::Instance() ? UI_Prompt::Instance()->tip_Text->text() : ""; }
     // Saves written to the key-value store so far.
     static std::string StoredAccount() { return KeyValueStore::Default().GetString(LocalSaveMgr::AccountKey("p1"), ""); }
@@ -76,14 +91,15 @@ TEST_F(PanelsTest, TitleShowsTheVersionAndOnATestServerSaysSo) {
 }
 
 TEST_F(PanelsTest, TheAnnouncementIsFetchedOnceAndShownByLaterOpenings) {
-    std::atomic<int> gets{0};
-    ServerMgr::httpGet = [&gets](const std::string& address) {
-        ++gets;
+    // Shared with the fetch thread, which may outlive a failed wait.
+    auto gets = std::make_shared<std::atomic<int>>(0);
+    ServerMgr::httpGet = [gets](const std::string& address) {
+        ++*gets;
         EXPECT_NE(address.find("/Android/announcement.txt"), std::string::npos);
         return ServerMgr::Response{true, "Double coins this weekend!"};
     };
     UI_Notice* notice = Open<UI_Notice>("UIPrefabs/UI_Notice");
-    for (int i = 0; i < 120 && UI_Notice::_notice.empty(); ++i) Step();
+    ASSERT_TRUE(StepUntil([] { return !UI_Notice::_notice.empty(); }));
     EXPECT_EQ(notice->notice.eText()->text(), "Double coins this weekend!");
     Step(Frames(0.5f));
     EXPECT_NEAR(notice->window.gObject->transform()->localPosition().x, 0, 1);
@@ -91,32 +107,33 @@ TEST_F(PanelsTest, TheAnnouncementIsFetchedOnceAndShownByLaterOpenings) {
     Step();
     notice = Open<UI_Notice>("UIPrefabs/UI_Notice");
     EXPECT_EQ(notice->notice.eText()->text(), "Double coins this weekend!");
-    EXPECT_EQ(gets.load(), 1);
+    EXPECT_EQ(gets->load(), 1);
 }
 
 TEST_F(PanelsTest, TheAnnouncementGivesUpAfterAFewTriesAndStopsWithItsPanel) {
-    std::atomic<int> gets{0};
+    // Shared with the fetch threads, which may outlive a failed wait.
+    auto gets = std::make_shared<std::atomic<int>>(0);
     std::vector<std::string> prompts;
     NetworkHooks::prompt = [&prompts](const std::string& t) { prompts.push_back(t); };
-    ServerMgr::httpGet = [&gets](const std::string&) {
-        ++gets;
+    ServerMgr::httpGet = [gets](const std::string&) {
+        ++*gets;
         return ServerMgr::Response{false, "refused"};
     };
     Open<UI_Notice>("UIPrefabs/UI_Notice");
-    for (int i = 0; i < 600 && prompts.empty(); ++i) Step();
-    EXPECT_EQ(gets.load(), UI_Notice::kMaxTries);
+    ASSERT_TRUE(StepUntil([&prompts] { return !prompts.empty(); }));
+    EXPECT_EQ(gets->load(), UI_Notice::kMaxTries);
     EXPECT_EQ(prompts, std::vector<std::string>{"网络连接失败..."});
     Step(Frames(3.0f));
-    EXPECT_EQ(gets.load(), UI_Notice::kMaxTries);
+    EXPECT_EQ(gets->load(), UI_Notice::kMaxTries);
 
     // Closed while it retries: no more requests.
     ui->UIDestroy();
-    gets = 0;
+    *gets = 0;
     Open<UI_Notice>("UIPrefabs/UI_Notice");
-    for (int i = 0; i < 120 && gets.load() == 0; ++i) Step();
+    ASSERT_TRUE(StepUntil([&gets] { return gets->load() > 0; }));
     ui->UIDestroy("UIPrefabs/UI_Notice", false);
     Step(Frames(3.0f));
-    EXPECT_EQ(gets.load(), 1);
+    EXPECT_EQ(gets->load(), 1);
     EXPECT_TRUE(UI_Notice::_notice.empty());
 }
 

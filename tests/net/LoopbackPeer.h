@@ -10,11 +10,12 @@
 #include "net/WireFrame.h"
 
 // A one-connection game server peer on loopback: accepts the client, records what it
-// sends and writes whatever bytes a test gives it. Waits are bounded and event-driven.
+// sends and writes whatever bytes a test gives it. Waits are bounded and event-driven; the bound
+// only keeps a broken test from hanging, so it is far above what a busy machine needs.
 class LoopbackPeer {
 public:
     using Bytes = std::vector<uint8_t>;
-    static constexpr auto kTimeout = std::chrono::seconds(5);
+    static constexpr auto kTimeout = std::chrono::seconds(30);
 
     LoopbackPeer() : acceptor_(io_, {asio::ip::make_address("127.0.0.1"), 0}) {
         Accept();
@@ -33,7 +34,8 @@ public:
 
     int Port() const { return acceptor_.local_endpoint().port(); }
 
-    bool WaitAccepted() { return WaitFor([this] { return accepts_ > 0; }); }
+    // Until the peer has accepted `count` links in all.
+    bool WaitAccepted(int count = 1) { return WaitFor([this, count] { return accepts_ >= count; }); }
     int Accepts() {
         std::lock_guard lock(m_);
         return accepts_;
@@ -72,7 +74,8 @@ public:
         auto end = std::chrono::steady_clock::now() + limit;
         while (!pred()) {
             if (std::chrono::steady_clock::now() > end) return false;
-            std::this_thread::yield();
+            // A short sleep rather than a spin, so the threads being waited for get the CPU.
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         return true;
     }

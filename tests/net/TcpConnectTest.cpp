@@ -31,10 +31,12 @@ protected:
         });
         link.SetIpAddress("127.0.0.1", peer.Port());
     }
+    // Connects and waits until the peer holds the new link.
     void Connect() {
+        const int accepts = peer.Accepts();
         link.StartConnect();
         ASSERT_TRUE(LoopbackPeer::WaitUntil([&] { return link.CurNetState() == NetState::Connected; }));
-        ASSERT_TRUE(peer.WaitAccepted());
+        ASSERT_TRUE(peer.WaitAccepted(accepts + 1));
     }
     Bytes NextFrame() {
         std::unique_lock lock(m);
@@ -219,12 +221,13 @@ TEST_F(TcpConnectTest, NameLookupDoesNotHoldUpTheCaller) {
 TEST(TcpConnectRefused, NothingListeningDropsTheLink) {
     LogCapture log;
     TcpConnect link;
-    uint16_t port;
-    {
-        asio::io_context io;
-        asio::ip::tcp::acceptor a(io, {asio::ip::make_address("127.0.0.1"), 0});
-        port = a.local_endpoint().port();
-    }
+    // A port held by a socket that never listens: a connect to it is refused, and no other
+    // program can take the port meanwhile.
+    asio::io_context io;
+    asio::ip::tcp::socket holder(io);
+    holder.open(asio::ip::tcp::v4());
+    holder.bind({asio::ip::make_address("127.0.0.1"), 0});
+    const uint16_t port = holder.local_endpoint().port();
     link.SetIpAddress("127.0.0.1", port);
     link.StartConnect();
     EXPECT_TRUE(LoopbackPeer::WaitUntil([&] { return link.CurNetState() == NetState::Droped; }));

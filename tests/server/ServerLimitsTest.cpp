@@ -9,13 +9,34 @@ using namespace NetworkFrame;
 
 namespace {
 
-// A server with a half-second read time-out, 64 KiB of output per link and room for three links.
+// A server with 64 KiB of output per link and room for three links. Its read time-out is the
+// default's, far longer than any of these tests, so that only the limit a test is about closes a
+// link, however slowly a loaded machine runs the test.
 class ServerLimitsTest : public ServerTest {
+protected:
+    std::vector<std::string> ServerArgs() const override {
+        return {"--max-output", "65536", "--max-sessions", "3"};
+    }
+};
+
+// The same server with a half-second read time-out.
+class ServerReadTimeOutTest : public ServerTest {
 protected:
     std::vector<std::string> ServerArgs() const override {
         return {"--read-timeout", "0.5", "--max-output", "65536", "--max-sessions", "3"};
     }
 };
+
+// Calls `attempt` until it holds, for at most 20 s.
+template <typename Attempt>
+bool Eventually(Attempt attempt) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!attempt()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
 
 // One keep-alive round trip: true when the server serves the link.
 bool Served(WireClient& c) {
@@ -24,7 +45,7 @@ bool Served(WireClient& c) {
     return frame && frame->first == ResKeepAliveMessage::kId;
 }
 
-TEST_F(ServerLimitsTest, LinksThatCompleteNoFrameAreClosedByTheReadTimeOut) {
+TEST_F(ServerReadTimeOutTest, LinksThatCompleteNoFrameAreClosedByTheReadTimeOut) {
     WireClient silent(server->port), trickler(server->port);
     // One byte every 100 ms: the frame would take three times the time-out to arrive.
     std::vector<uint8_t> frame = trickler.Frame(ReqKeepAliveMessage{});
@@ -70,14 +91,13 @@ TEST_F(ServerLimitsTest, LinksPastTheCapAreRefusedWithAFailedLoginUntilAPlaceIsF
     EXPECT_TRUE(refused.DrainUntilClosed());
 
     first.reset();
-    bool served = false;
-    for (int attempt = 0; attempt < 200 && !served; ++attempt) {  // until the server has seen the close
+    // Until the server has seen the close.
+    EXPECT_TRUE(Eventually([&] {
         WireClient next(server->port);
-        served = Served(next);
-        if (!served) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_TRUE(served);
+        return Served(next);
+    }));
     EXPECT_TRUE(Served(second));
+    EXPECT_TRUE(Served(third));
 }
 
 // With 64 descriptors, a hundred links run the server out of them; it waits instead of failing,
@@ -95,13 +115,10 @@ TEST_F(ServerTest, TheAcceptLoopOutlastsRunningOutOfDescriptors) {
         for (auto& c : flood) c->Send(ReqKeepAliveMessage{});
         ASSERT_TRUE(Served(*flood.front()));
     }
-    bool served = false;
-    for (int attempt = 0; attempt < 200 && !served; ++attempt) {
+    EXPECT_TRUE(Eventually([&] {
         WireClient next(tight.port);
-        served = Served(next);
-        if (!served) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_TRUE(served);
+        return Served(next);
+    }));
     EXPECT_TRUE(tight.Running());
 }
 
