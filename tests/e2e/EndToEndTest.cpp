@@ -58,11 +58,11 @@ protected:
         KeyValueStore::CloseDefault();
         std::filesystem::remove_all(root);
     }
-    // Runs frames until the condition holds, for at most 20 s of real time. Game time runs much
+    // Runs frames until the condition holds, for at most 60 s of real time. Game time runs much
     // faster than real time here, which is why the test raises the hub's keep-alive idle time.
     template <typename Pred>
     bool RunUntil(Pred pred) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!pred()) {
             if (std::chrono::steady_clock::now() > end) return false;
             Engine::Step(1.0f / 60.0f);

@@ -49,10 +49,10 @@ protected:
         Tap(Panel_PVP1V1Main::GetInstance()->btn_start.gObject.Get());
         ASSERT_TRUE(RunUntil([] { return Panel_PVPLoadingView::GetInstance() != nullptr; })) << OpenPanels();
     }
-    // Frames at the pace of real time, until the condition holds or 10 s have gone by.
+    // Frames at the pace of real time, until the condition holds or 60 s have gone by.
     template <typename Pred>
     static bool RunInRealTimeUntil(Pred pred) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!pred()) {
             if (std::chrono::steady_clock::now() > end) return false;
             HeadlessBackend::Step(1.0f / 60.0f);

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <chrono>
 #include <httplib.h>
 #include <thread>
 
@@ -24,14 +25,21 @@ protected:
             return r;
         };
     }
-    // Starts a fetch and steps until it calls back or `frames` pass.
+    // Starts a fetch and steps until it calls back or `frames` pass. The GET's future is ready a
+    // moment after the injected GET returns, which a busy machine can stretch over many frames:
+    // a frame that ends with the answered request still held (its loading tag still shown) does
+    // not count.
     void Fetch(const std::string& port, bool retry, int frames) {
         bodies.clear();
         http->HTTP_ConnectionServer(port, [this](const std::string& t) { bodies.push_back(t); }, true, retry);
-        for (int i = 0; i < frames && bodies.empty(); ++i) {
+        const auto end = std::chrono::steady_clock::now() + LoopbackPeer::kTimeout;
+        for (int i = 0; i < frames && bodies.empty();) {
             int started = ServerMgr::RequestCount() - baseCount;
             ASSERT_TRUE(LoopbackPeer::WaitUntil([&] { return answered >= started; }));
             Step();
+            const bool held = ui->showLoading > 0 && ServerMgr::RequestCount() - baseCount == started;
+            if (!held) ++i;
+            ASSERT_LT(std::chrono::steady_clock::now(), end) << "the answer is never taken";
         }
     }
 

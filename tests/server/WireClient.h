@@ -13,8 +13,8 @@
 #include "net/WireFrame.h"
 #include "net/ZlibInflater.h"
 
-// A blocking test client that speaks the client side of the wire; every read gives up after 5 s
-// (a guard against a test hanging, never a measure). `receiveBuffer` > 0 shrinks the socket's
+// A blocking test client that speaks the client side of the wire; every read gives up after 30 s
+// (a guard against a test hanging, never a measure, so far above what a busy machine needs). `receiveBuffer` > 0 shrinks the socket's
 // receive buffer, for a client that stops reading.
 class WireClient {
 public:
@@ -23,7 +23,7 @@ public:
         socket_.open(asio::ip::tcp::v4());
         if (receiveBuffer > 0) socket_.set_option(asio::socket_base::receive_buffer_size(receiveBuffer));
         socket_.connect({asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(port)});
-        timeval tv{5, 0};
+        timeval tv{30, 0};
         setsockopt(socket_.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
     }
     void Send(const Message& m) { SendRaw(Frame(m)); }
