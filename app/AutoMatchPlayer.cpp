@@ -150,7 +150,10 @@ void AutoMatchPlayer::Decide() {
         if (!Shown(main->lock_rocket1)) {
             TapObject(main->rocket01.gObject.Get(), kScreenChange);
         } else {
-            ui->UICreate(DiruRori::UIModule::UI_PVP1V1Main, false);
+            // As the match button would, with the hub closed behind it; the hub tutorial's last
+            // step (its pointer at the chapter map's button) goes with the hub, as finished.
+            if (UI_Teach* teach = UI_Teach::Instance()) teach->CustomDestroy();
+            ui->UICreate(DiruRori::UIModule::UI_PVP1V1Main, true, {main->path_prefab});
             wait_ = kScreenChange;
         }
         return;

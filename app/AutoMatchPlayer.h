@@ -16,7 +16,7 @@ class UI_Teach;
 // the chain the board's built-in player would link (BoardAutoPlayer::ChoosePath), tapped cell by
 // cell, then the attack button (and "yes" to the skip question when there is no chain). It stays on
 // the match end. A new guest's hub has the match locked until the level that unlocks it; the player
-// then opens the match hub as its button would.
+// then opens the match hub as its button would, closing the hub and the last step of its tutorial.
 //
 // Its steps go to the log as "autoplay: ..." lines; "autoplay: at the match hub as ACCOUNT (player
 // ID)" names the account it plays.
