@@ -2,6 +2,7 @@
 
 #include "board/BaseConfigs.h"
 #include "board/BaseMapItem.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render2d/SpriteRenderer.h"
@@ -72,6 +73,13 @@ void BaseObs::ShowDigit(GameObject* _digit, int _value, const std::string& _head
     _digit->SetActive(_value >= 0);
     if (_value < 0) return;
     if (auto* sprite = _digit->GetComponent<SpriteRenderer>()) sprite->SetSprite(_head + std::to_string(_value));
+}
+
+SkeletonAnimation* BaseObs::TimingSkeleton(SkeletonAnimation* _skeleton) {
+    if (!_skeleton) return nullptr;
+    _skeleton->skeleton.Initialize(false);
+    if (SpriteRenderer* drawn = _skeleton->renderer()) drawn->SetEnabled(false);
+    return _skeleton;
 }
 
 GameObject* BaseObs::ChildObject(const std::string& _name) const {

@@ -7,6 +7,7 @@
 #include "engine/object/Ref.h"
 
 class BaseMapItem;
+class SkeletonAnimation;
 
 // The behaviour half of every board object (the hero and every Obs_ class). The five selection
 // operations are empty here; each linkable kind overrides them.
@@ -34,6 +35,9 @@ public:
 
     // Stands this object in cell (`_high`, `_wide`) as `_mapType` at the world point `_pos`.
     void PlaceInCell(int _high, int _wide, int _mapType, const Vector3& _pos);
+    // Readies a skeleton kept for its timing and events while sprites draw the figure: the skeleton
+    // is set up and its own sprite renderer turned off. Returns `_skeleton` (null stays null).
+    static SkeletonAnimation* TimingSkeleton(SkeletonAnimation* _skeleton);
 
 protected:
     void Awake() override;

@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "board/BaseObs.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/render2d/SpriteRenderer.h"
 
 // The set-up that the boss parts drawn by a skeleton (the spikes, the hands) share.
 class BossSkeleton {
@@ -12,10 +12,7 @@ public:
     // every animation that completes. Without a skeleton, or with one that did not load, only as
     // much as it can.
     static void Prepare(SkeletonAnimation* skeleton, std::function<void(const std::string&)> onComplete) {
-        if (!skeleton) return;
-        skeleton->skeleton.Initialize(false);
-        if (SpriteRenderer* drawn = skeleton->renderer()) drawn->SetEnabled(false);
-        if (!skeleton->skeleton.valid()) return;
+        if (!BaseObs::TimingSkeleton(skeleton) || !skeleton->skeleton.valid()) return;
         skeleton->state().AddComplete(
             [onComplete = std::move(onComplete)](TrackEntry& entry) { onComplete(entry.animationName()); });
     }

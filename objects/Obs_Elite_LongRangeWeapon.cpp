@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "board/BaseMapItem.h"
+#include "board/BaseObs.h"
 #include "board/CameraOrthographicSize.h"
 #include "core/Pool.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -17,11 +18,7 @@ constexpr int kFlyOverMargin = 5;
 }  // namespace
 
 void Obs_Elite_LongRangeWeapon::Awake() {
-    spineAni = GetComponent<SkeletonAnimation>();
-    if (SkeletonAnimation* skeleton = spineAni.Get()) {
-        skeleton->skeleton.Initialize(false);
-        if (auto* drawn = skeleton->renderer()) drawn->SetEnabled(false);
-    }
+    spineAni = BaseObs::TimingSkeleton(GetComponent<SkeletonAnimation>());
 }
 
 void Obs_Elite_LongRangeWeapon::Aim(int _atk, int _masterMapType, int _high, int _wide, int _highChange,

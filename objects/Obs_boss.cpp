@@ -26,12 +26,8 @@ Transform* EffectLayer() {
 }
 
 // A skeleton on the object, kept for its timing and events; the figure is drawn by sprites.
-SkeletonAnimation* TimingSkeleton(GameObject* _obj) {
-    auto* skeleton = _obj ? _obj->GetComponent<SkeletonAnimation>() : nullptr;
-    if (!skeleton) return nullptr;
-    skeleton->skeleton.Initialize(false);
-    if (SpriteRenderer* drawn = skeleton->renderer()) drawn->SetEnabled(false);
-    return skeleton;
+SkeletonAnimation* SkeletonOf(GameObject* _obj) {
+    return BaseObs::TimingSkeleton(_obj ? _obj->GetComponent<SkeletonAnimation>() : nullptr);
 }
 }  // namespace
 
@@ -40,8 +36,8 @@ void Obs_boss::Awake() {
     spr_hp_1 = ChildObject("spr_hp_1");
     spr_hp_2 = ChildObject("spr_hp_2");
     spr_hp_3 = ChildObject("spr_hp_3");
-    spineAni = TimingSkeleton(gameObject());
-    if (transform()->childCount() > 0) spineAni_child = TimingSkeleton(transform()->GetChild(0)->gameObject());
+    spineAni = SkeletonOf(gameObject());
+    if (transform()->childCount() > 0) spineAni_child = SkeletonOf(transform()->GetChild(0)->gameObject());
     if (SkeletonAnimation* skeleton = spineAni.Get(); skeleton && skeleton->skeleton.valid()) {
         Ref<Obs_boss> self = this;
         skeleton->state().AddComplete([self](TrackEntry& entry) {

@@ -23,11 +23,7 @@ Vector3 CellPosition(int _high, int _wide) {
 
 SkeletonAnimation* ChildSkeleton(Transform* _t, int _index) {
     if (_t->childCount() <= _index) return nullptr;
-    auto* skeleton = _t->GetChild(_index)->GetComponent<SkeletonAnimation>();
-    if (!skeleton) return nullptr;
-    skeleton->skeleton.Initialize(false);
-    if (SpriteRenderer* drawn = skeleton->renderer()) drawn->SetEnabled(false);
-    return skeleton;
+    return BaseObs::TimingSkeleton(_t->GetChild(_index)->GetComponent<SkeletonAnimation>());
 }
 }  // namespace
 

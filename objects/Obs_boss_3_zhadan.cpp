@@ -29,11 +29,7 @@ void Obs_boss_3_zhadan::Awake() {
     // The blast covers the reach of elite 4001.
     const BoardContent::EliteRow* champion = BoardContent::Get().Elite(Cfg::MapType_Enemy_VRNDZ);
     canAtkIndexArr = champion ? champion->atk_range : std::vector<std::vector<int>>();
-    spineAni = GetComponent<SkeletonAnimation>();
-    if (SkeletonAnimation* skeleton = spineAni.Get()) {
-        skeleton->skeleton.Initialize(false);
-        if (SpriteRenderer* drawn = skeleton->renderer()) drawn->SetEnabled(false);
-    }
+    spineAni = TimingSkeleton(GetComponent<SkeletonAnimation>());
 }
 
 void Obs_boss_3_zhadan::InitState(int _high, int _wide, int _mapType, const Vector3& _startPos) {

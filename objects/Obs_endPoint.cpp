@@ -37,11 +37,7 @@ bool DoorPlaceOfScene(int _scene, DoorPlace& _place) {
 void Obs_endPoint::Awake() {
     BaseObs::Awake();
     spineAni = GetComponent<SkeletonAnimation>();
-    if (SkeletonAnimation* skeleton = spineAni.Get()) {
-        skeleton->skeleton.Initialize(false);
-        // The door is drawn by its sprites; the skeleton keeps the timing.
-        if (auto* drawn = skeleton->renderer()) drawn->SetEnabled(false);
-    }
+    TimingSkeleton(spineAni.Get());
     if (Transform* point = transform()->Find("DoorPoint")) centerPoint = point->gameObject();
     if (!lxtips) lxtips = GameObject::Find("MapOthers/lxtipsPar");
 }

@@ -22,10 +22,7 @@ void Obs_enemy::Awake() {
     select_scaleV3 = Vector3(1.3f, 1.3f, 1.3f);
     canAtkIndexArr = BoardContent::Get().enemyAtkRange;
     spineAni = GetComponent<SkeletonAnimation>();
-    if (SkeletonAnimation* skeleton = spineAni.Get()) {
-        skeleton->skeleton.Initialize(false);
-        // The body is drawn by its own sprite; the skeleton keeps the timing and events.
-        if (auto* drawn = skeleton->renderer()) drawn->SetEnabled(false);
+    if (SkeletonAnimation* skeleton = TimingSkeleton(spineAni.Get())) {
         Ref<Obs_enemy> self = this;
         if (skeleton->skeleton.valid())
             skeleton->state().AddComplete([self](TrackEntry& entry) {

@@ -58,12 +58,8 @@ void Obs_enemy_elite::Awake() {
     if (!body && self->childCount() > 0) body = self->GetChild(0)->GetComponent<SkeletonAnimation>();
     spineAni = body;
     if (Transform* c = self->Find("c")) spineAni_child = c->GetComponent<SkeletonAnimation>();
-    for (SkeletonAnimation* skeleton : {spineAni.Get(), spineAni_child.Get()}) {
-        if (!skeleton) continue;
-        skeleton->skeleton.Initialize(false);
-        // Bodies are drawn by their sprites; the skeletons keep the timing.
-        if (auto* drawn = skeleton->renderer()) drawn->SetEnabled(false);
-    }
+    TimingSkeleton(spineAni.Get());
+    TimingSkeleton(spineAni_child.Get());
     spr_hp_1 = ChildObject("spr_hp_1");
     spr_hp_2 = ChildObject("spr_hp_2");
 }
