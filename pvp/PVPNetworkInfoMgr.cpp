@@ -20,7 +20,10 @@ GameUICtrl* MatchScreen() { return InMatch() ? BaseConfigs::GetInstance().gameUI
 MapCtrl* MatchBoard() { return InMatch() ? BaseConfigs::GetInstance().mapCtrl.Get() : nullptr; }
 }  // namespace
 
-void PVPNetworkInfoMgr::Start() {
+// Listens from the moment it is made: the first reply to a matching request can be handed out in
+// the very frame the request went out, before a Start would have run.
+void PVPNetworkInfoMgr::Awake() {
+    Singleton::Awake();
     ::Protocol& p = TamberNetWork::Instance()->Protocol();
     Subscribe(p.OnResMatchingResultMessage, &PVPNetworkInfoMgr::ResMatchingResult);
     Subscribe(p.OnResMatchingDataMessage, &PVPNetworkInfoMgr::ResMatchingData);

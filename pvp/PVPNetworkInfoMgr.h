@@ -33,7 +33,7 @@ public:
     void ResStartMatchingAi(Message& msg);
 
 protected:
-    void Start() override;
+    void Awake() override;
     void OnDestroy() override;
 
 private:

@@ -149,7 +149,7 @@ TEST_F(MatchRunTest, AnOpponentWhoDropsLeavesTheOtherWithAWin) {
     auto paired = pairing.get();
     ASSERT_TRUE(paired);
     const int64_t player = paired->PlayerArenaInfo.PlayerId;
-    ASSERT_TRUE(RunUntil([] { return Panel_PVP1V1Start::GetInstance() != nullptr; }));
+    ASSERT_TRUE(RunUntil([] { return Panel_PVP1V1Start::GetInstance() != nullptr; })) << OpenPanels();
     EXPECT_FALSE(Configs().isPVP_opponentAI);
     EXPECT_EQ(PVPNetworkInfoMgr::Instance()->pvp1v1_playerArenaInfo.PlayerName, "player");
 

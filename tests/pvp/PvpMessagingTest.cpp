@@ -77,10 +77,20 @@ TEST_F(PvpMessagingTest, OnlyMatchingGoesOutAgainstTheAI) {
     EXPECT_FALSE(log.Contains("send 对手攻击完成消息"));
 }
 
-TEST_F(PvpMessagingTest, StartingTheMatchingCreatesTheReceiver) {
+// The receiver made by the request listens at once: the pairing can be handed out within the
+// frame the request went out in, before any component's Start.
+TEST_F(PvpMessagingTest, StartingTheMatchingCreatesTheReceiverListeningAtOnce) {
     ASSERT_EQ(PVPNetworkInfoMgr::RawInstance(), nullptr);
     PVPNetworkSendMgr::Instance()->ReqStartMatching();
-    EXPECT_NE(PVPNetworkInfoMgr::RawInstance(), nullptr);
+    ASSERT_NE(PVPNetworkInfoMgr::RawInstance(), nullptr);
+    int vsSteps = 0;
+    PvpHooks::startAniVsText = [&] { ++vsSteps; };
+    ResMatchingDataMessage m;
+    m.UseHeroId = 3007;
+    hub->Protocol().ProcessProtocol(m);
+    EXPECT_EQ(vsSteps, 1);
+    EXPECT_EQ(PVPNetworkInfoMgr::RawInstance()->pvp1v1_useHeroId, 3007);
+    PvpHooks::startAniVsText = nullptr;
 }
 
 class PvpRepliesTest : public PvpMessagingTest {
