@@ -8,6 +8,7 @@
 #include "level/UI_Teach.h"
 #include "tests/level/ScreenFixture.h"
 #include "tests/level/StoredAccount.h"
+#include "tests/engine/FramePixels.h"
 
 namespace {
 
@@ -191,5 +192,18 @@ TEST_F(TeachOverlayTest, SnapshotOfADialogueWithALiftedButton) {
     FinishTyping();
     ASSERT_EQ(Overlay()->LiftedObject(), button);
     EXPECT_TRUE(HeadlessBackend::Snapshot(SnapshotPath("teach_dialogue_lifted")));
+    // The button in its own teal over the dimming, the dialogue's light box with its dark text, and
+    // nothing but the dimming between them.
+    const FramePixels frame;
+    const auto area = [](const Rect& r) { return static_cast<int>(r.width * r.height); };
+    const Rect lifted = FramePixels::ScreenRect(button->GetComponent<RectTransform>());
+    const Rect box = FramePixels::ScreenRect(Overlay()->dialogue.eRectTransform());
+    const Rect text = FramePixels::ScreenRect(Overlay()->content.eRectTransform());
+    EXPECT_GT(frame.Count(lifted, [](const Rgb& c) { return c.r < 120 && c.g > 170 && c.b > 150; }), area(lifted) / 2);
+    EXPECT_GT(frame.Count(box, [](const Rgb& c) { return c.Light(); }), area(box) / 2);
+    EXPECT_GT(frame.Count(text, [](const Rgb& c) { return c.Dark(); }), 300);
+    const Rect between{0, box.yMax() + 10, 540, lifted.yMin() - box.yMax() - 80};
+    ASSERT_GT(between.height, 100);
+    EXPECT_EQ(frame.Count(between, [](const Rgb& c) { return !c.Dark(); }), 0);
 }
 }  // namespace
