@@ -566,6 +566,8 @@ void GameEndUICtrl::ShowTeach_dp() {
         if (!slot->activeSelf() || !cell || cell->mapType != kShieldDesign) continue;
         dp = slot;
         dpIndex_endReward = i;
+        // The tutorial goes on only with a tap on the lifted cell: its picture must catch it.
+        if (Image* icon = cell->Ima_icon.Get()) icon->raycastTarget = true;
         slot->transform()->SetParent(transform(), true);
         slot->transform()->SetLocalPosition({0, 0, 0});
         UI_Teach::EnableTeach(103, {TeachInfo(1, 0, "pilot26_3", WordStork::GetWord(8049), slot, true)});

@@ -305,7 +305,7 @@ TEST_F(ResultScreenTest, LevelThreeLiftsTheShieldDesignThenPointsHomeAndHandsThe
         ASSERT_TRUE(end->dp);
         EXPECT_EQ(end->dpIndex_endReward, 1);  // after the coins
         EXPECT_EQ(end->dp->transform()->parent(), UI_Teach::Instance()->transform());  // lifted
-        UI_Teach::Instance()->BtCallback();
+        Tap(ScreenOf(end->dp.Get()));  // the player's tap on the lifted cell goes on
         Step(3);
         EXPECT_EQ(end->dp->transform()->parent(), end->transform());  // stays in the middle
         ASSERT_NE(UI_Teach::Instance(), nullptr);

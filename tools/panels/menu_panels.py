@@ -261,7 +261,7 @@ def building(i, name, sprite, x, sign, icons):
     for k, ic in enumerate(icons):
         kids.append(node(ic, rect(((-70 + 140 * k) if len(icons) > 1 else 0, -150), (110, 110)), [img(ICON_SPRITES[ic])],
                          bind="E"))
-    sign_kids = [label("signText", sign, 46, WHITE, (-20, 4), (250, 76), effects=[outline("#5A3414", (2, -2))]),
+    sign_kids = [label("signText", sign, 40, WHITE, (-30, 4), (230, 76), effects=[outline("#5A3414", (2, -2))]),
                  icon_button("tip_rocket%d" % n, "icon_question", (124, 2), (70, 70))]
     bubbles = {2: "Heal me!", 4: "New gear!"}
     if n in bubbles:
