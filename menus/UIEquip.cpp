@@ -133,6 +133,19 @@ void UIEquip::Refresh() {
     E* redPoints[kTabs] = {&equip1RedPoint, &equip2RedPoint, &equip3RedPoint, &equip4RedPoint, &equip5RedPoint};
     for (int i = 0; i < kTabs; ++i) SetShown(*redPoints[i], LocalSaveMgr::EquipmentTip(i));
     if (ScrollList* list = equipScroller.eScrollList(); list && list->dataSource() == this) list->RefreshActiveCellViews();
+    RefreshHeldGoods();
+}
+
+// Goods won elsewhere (the store opened for a shortage, a reward) change what the chosen item's cost
+// can pay: the material counts and the cost's colours follow the save.
+void UIEquip::RefreshHeldGoods() {
+    const equip_Config* row = chooseEquipmentConfig;
+    if (!row) return;
+    for (size_t i = 0; i < ItemsBarArray.size() && i < needMaterials.size(); ++i)
+        if (UIPart_goods* slot = ItemsBarArray[i].eGoods()) slot->Set(LocalSaveMgr::GetGoodsCount(needMaterials[i]));
+    const Stage stage = StageOf(row->id);
+    if (stage == Stage::Worn) ShowCost(btRepair, EquipCost::Repair(*row));
+    else if (stage == Stage::Analysed) ShowCost(btMake, EquipCost::Making(*row));
 }
 
 void UIEquip::ToggleEquipCallback(int p_tab, bool p_value) {

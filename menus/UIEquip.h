@@ -61,6 +61,7 @@ public:
     void Refresh() override;
     void ChooseEquipment(int p_equipID);
     void RefreshEquipInfo();
+    void RefreshHeldGoods();
     // A type tab (1 cloth, 2 weapon, 3 second weapon, 4 shield, 5 prop) switched on or off.
     void ToggleEquipCallback(int p_tab, bool p_value);
     void ToggleBagCallback(bool p_value);

@@ -214,6 +214,15 @@ TEST_F(WorkshopTest, ShortOfCoinsTheStoreOpensAndNothingIsTaken) {
     w->BtProductionCallback();
     EXPECT_EQ(Held({1001, 1003}), (std::vector<int>{59, 9}));
     EXPECT_TRUE(ui->IsActive("UIPrefabs/UI_Store"));
+    EXPECT_EQ(Costs(w), (std::vector<std::string>{"60:r", "2:w"}));
+
+    // Coins won in the store: the panels are refreshed and the cost reads as paid for.
+    LocalSaveMgr::SetGoodsCount(1001, 159);
+    LocalSaveMgr::SetGoodsCount(1003, 1);
+    ui->UIRefresh();
+    EXPECT_EQ(Costs(w), (std::vector<std::string>{"60:w", "2:r"}));
+    EXPECT_EQ(w->ItemsBarArray[0].eGoods()->count->text(), "1");
+    EXPECT_EQ(Buttons(w), "make");
 }
 
 // A cost that names one goods twice is checked on the two entries together.
