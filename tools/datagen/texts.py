@@ -19,7 +19,7 @@ TUTORIAL = {
     8005: "I'll guide you from the airship. Link the monsters around you and strike them all in one sweep.",
     8006: "Link, strike, repeat. Got it.",
     8007: "The swarm's leaders hide deep in their lairs. We'll clear the way one level at a time.",
-    8008: "Tap Start to head out on your first mission!",
+    8008: "Tap Adventure to head out on your first mission!",
     # Chapter map.
     8009: "This is the map of the valley. Tap Level 1 to see your mission.",
     8010: "Check your goals, then tap Fight to begin!",
