@@ -42,24 +42,24 @@ bool SdlBackend::Open(const Options& o) {
     vsync_ = o.vsync;
     painter_ = new SdlPainter(renderer_);
     SDL_StartTextInput();
-    UpdateScreenSize();
+    KeepScreenShape();
     Canvas::Install();
     return true;
 }
 
-void SdlBackend::UpdateScreenSize() {
-    int w, h, pw, ph;
-    SDL_GetWindowSize(window_, &w, &h);
+// The screens are laid out for the shape of a phone held upright. The window's first size in
+// pixels stays the screen's size for the whole run: a resized window shows the same picture scaled
+// to fit, with bars on the sides it has to spare, and SDL hands pointer positions back in that size.
+void SdlBackend::KeepScreenShape() {
+    int pw, ph;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-    pixelScaleX_ = w > 0 ? static_cast<float>(pw) / w : 1;
-    pixelScaleY_ = h > 0 ? static_cast<float>(ph) / h : 1;
+    SDL_RenderSetLogicalSize(renderer_, pw, ph);
     Screen::SetSize(pw, ph);
 }
 
 void SdlBackend::HandleWindowEvent(const void* ev) {
     const auto& e = *static_cast<const SDL_WindowEvent*>(ev);
     switch (e.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenSize(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::SendApplicationFocus(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: Engine::SendApplicationFocus(false); break;
         case SDL_WINDOWEVENT_MINIMIZED: Engine::SendApplicationPause(true); break;
@@ -71,7 +71,7 @@ void SdlBackend::HandleWindowEvent(const void* ev) {
 void SdlBackend::PumpEvents() {
     SDL_Event e;
     auto point = [this](int x, int y) {
-        return Vector2{x * pixelScaleX_, static_cast<float>(Screen::height()) - y * pixelScaleY_};
+        return Vector2{static_cast<float>(x), static_cast<float>(Screen::height() - y)};
     };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {

@@ -28,11 +28,10 @@ public:
 
 private:
     void HandleWindowEvent(const void* event);
-    void UpdateScreenSize();
+    void KeepScreenShape();
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SdlPainter* painter_ = nullptr;
     bool initialized_ = false;
     bool vsync_ = true;
-    float pixelScaleX_ = 1, pixelScaleY_ = 1;
 };
