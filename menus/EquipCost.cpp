@@ -32,3 +32,12 @@ bool EquipCost::IsEntryEnough(const std::vector<GoodsDat>& p_cost, int p_goodsId
         if (total.id == p_goodsId) return LocalSaveMgr::IsGoodsEnough(total.id, total.count, 0);
     return true;
 }
+
+bool EquipCost::PayForRepair(const equip_Config& p_row, int p_id) {
+    const std::vector<GoodsDat> cost = Repair(p_row);
+    if (!IsEnough(cost, 1)) return false;
+    LocalSaveMgr::RemoveGoods(cost);
+    LocalSaveMgr::RepairEquipment(p_id, 1);
+    LocalSaveMgr::Save();
+    return true;
+}

@@ -6,7 +6,7 @@
 #include "core/config/equip_Config.h"
 
 // What an item costs: its making cost and the cost of one repair, read from its row, and the
-// check that a cost can be paid. The check adds up the entries of one goods id, so a list that
+// check that a cost can be paid (and paying for one repair). The check adds up the entries of one goods id, so a list that
 // names an id twice is never paid with less than the two entries together.
 class EquipCost {
 public:
@@ -19,4 +19,7 @@ public:
     static bool IsEnough(const std::vector<GoodsDat>& p_cost, int p_lackTip);
     // The total of this id in the list is held.
     static bool IsEntryEnough(const std::vector<GoodsDat>& p_cost, int p_goodsId);
+    // One repair of the item `p_id` of row `p_row`: with its cost held (shortage tip 1), the cost
+    // is taken, one point of durability given back and the save written. False when short.
+    static bool PayForRepair(const equip_Config& p_row, int p_id);
 };

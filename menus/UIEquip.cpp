@@ -311,11 +311,7 @@ void UIEquip::BtProductionCallback() {
 
 void UIEquip::BtRepairCallback() {
     if (!chooseEquipmentConfig) return;
-    const std::vector<GoodsDat> cost = EquipCost::Repair(*chooseEquipmentConfig);
-    if (!EquipCost::IsEnough(cost, 1)) return;
-    LocalSaveMgr::RemoveGoods(cost);
-    LocalSaveMgr::RepairEquipment(chooseEquipmentID, 1);
-    LocalSaveMgr::Save();
+    if (!EquipCost::PayForRepair(*chooseEquipmentConfig, chooseEquipmentID)) return;
     Refresh();
     RefreshEquipInfo();
     PlaySound("Make_button");

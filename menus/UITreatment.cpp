@@ -145,11 +145,7 @@ void UITreatment::ClickRepairEquipmentCallback(int p_index) {
     }
     const equip_Config* item = ConfigLoadMgr::equipConfigMgr.GetData(id);
     if (!item) return;
-    const std::vector<GoodsDat> cost = EquipCost::Repair(*item);
-    if (!EquipCost::IsEnough(cost, 1)) return;
-    LocalSaveMgr::RemoveGoods(cost);
-    LocalSaveMgr::RepairEquipment(id, 1);
-    LocalSaveMgr::Save();
+    if (!EquipCost::PayForRepair(*item, id)) return;
     UIMgr::Instance()->UIRefresh();
     PlaySound("Make_button");
 }

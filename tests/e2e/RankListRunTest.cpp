@@ -15,6 +15,7 @@
 #include "pvp/UIPartPlayerCard.h"
 #include "core/AccountSave.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/server/WireMatch.h"
 #include "tests/server/WireClient.h"
 
 using namespace NetworkFrame;
@@ -57,22 +58,8 @@ protected:
     }
     // `winner` and `loser` pair, `winner` moves first and strikes, the loser's hero falls.
     static void PlayMatch(Player& winner, Player& loser) {
-        winner.link->Send(ReqStartMatchingMessage{});
-        ASSERT_TRUE(winner.link->Expect<ResMatchingResultMessage>());
-        loser.link->Send(ReqStartMatchingMessage{});
-        ASSERT_TRUE(winner.link->Expect<ResMatchingDataMessage>());
-        ASSERT_TRUE(loser.link->Expect<ResMatchingDataMessage>());
-        for (auto [p, score] : {std::pair{&winner, 90}, std::pair{&loser, 40}}) {
-            ReqStartMiniGameScoreMessage m;
-            m.Result = score;
-            p->link->Send(m);
-        }
-        winner.link->Send(ReqStartMiniGameReadyMessage{});
-        loser.link->Send(ReqStartMiniGameReadyMessage{});
-        for (Player* p : {&winner, &loser}) {
-            ASSERT_TRUE(p->link->Expect<ResStartMiniGameFirstPlayerMessage>());
-            ASSERT_TRUE(p->link->Expect<ResStartMiniGameReadyMessage>());
-        }
+        ASSERT_NO_FATAL_FAILURE(WireMatch::Pair(*winner.link, *loser.link));
+        ASSERT_NO_FATAL_FAILURE(WireMatch::PlayFirstMove(*winner.link, *loser.link));
         ReqPlayerDoAtkMessage attack;
         attack.PlayerAtkInfo.SetSelectList({{3, 4}, {3, 5}});
         winner.link->Send(attack);

@@ -4,6 +4,7 @@
 #include "net/RankMessages.h"
 #include "server/AccountStore.h"
 #include "tests/server/ServerFixture.h"
+#include "tests/server/WireMatch.h"
 
 using namespace NetworkFrame;
 
@@ -30,29 +31,9 @@ protected:
         return p;
     }
     // `a` queues, `b` comes and both hear of the pairing.
-    static void Pair(Player& a, Player& b) {
-        a.link->Send(ReqStartMatchingMessage{});
-        ASSERT_EQ(a.link->Expect<ResMatchingResultMessage>()->Result, 0);
-        b.link->Send(ReqStartMatchingMessage{});
-        ASSERT_TRUE(a.link->Expect<ResMatchingDataMessage>());
-        ASSERT_TRUE(b.link->Expect<ResMatchingDataMessage>());
-    }
+    static void Pair(Player& a, Player& b) { WireMatch::Pair(*a.link, *b.link); }
     // The first-move mini-game, won by `a`.
-    static void PlayFirstMove(Player& a, Player& b) {
-        for (auto [p, score] : {std::pair{&a, 90}, std::pair{&b, 40}}) {
-            ReqStartMiniGameScoreMessage m;
-            m.Result = score;
-            p->link->Send(m);
-        }
-        a.link->Send(ReqStartMiniGameReadyMessage{});
-        b.link->Send(ReqStartMiniGameReadyMessage{});
-        for (Player* p : {&a, &b}) {
-            auto first = p->link->Expect<ResStartMiniGameFirstPlayerMessage>();
-            ASSERT_TRUE(first);
-            ASSERT_EQ(first->Result, a.id);
-            ASSERT_TRUE(p->link->Expect<ResStartMiniGameReadyMessage>());
-        }
-    }
+    static void PlayFirstMove(Player& a, Player& b) { WireMatch::PlayFirstMove(*a.link, *b.link, a.id); }
     static ReqPlayerDoAtkMessage Attack() {
         ReqPlayerDoAtkMessage attack;
         attack.PlayerAtkInfo.SetSelectList({{3, 4}, {3, 5}});
