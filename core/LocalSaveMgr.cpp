@@ -114,6 +114,12 @@ bool LocalSaveMgr::SetServerDat(const std::string& p_accountId, const std::strin
         // The server holds no copy yet (a new account) and the device none: a new record.
         accountDat.emplace(true);
         accountDat->deviceId = identity;
+    } else if (server) {
+        // The match ladder is the server's record of the player's matches, whichever copy is kept.
+        for (const char* counter : {ConstData::pvp_1v1_level, ConstData::pvp_1v1_star, ConstData::pvp_1v1_success,
+                                    ConstData::pvp_1v1_fail})
+            if (const int* value = server->numberOfStatistics.Get(counter))
+                accountDat->numberOfStatistics.Set(counter, *value);
     }
     CheckData();
     return true;
