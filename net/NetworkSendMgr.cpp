@@ -274,7 +274,8 @@ void NetworkSendMgr::OnConnectedGameServer() {
     Log::Info(Str("Game server connected: ", Time::realtimeSinceStartup));
     // The clock's request of start-up went out on a link that was lost (a full server closes it,
     // say): each new link asks again until the clock is set.
-    if (_reconnectCount > 0 && ServerState::server_time == DateTime::MinValue()) GetServerTime();
+    if (_reconnectCount > 0 && !_isReconnectAutoLogin && ServerState::server_time == DateTime::MinValue())
+        GetServerTime();
     if (_reconnectCount > 0 && _isReconnectAutoLogin) {
         _state = LoginState::Connected;
         ReGameStart();
