@@ -153,6 +153,10 @@ void BM_MatchRelay(benchmark::State& state) {
         for (int i = 0; i < kPlayers; ++i) {
             players.push_back(std::make_unique<Player>(io));
             players.back()->socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(server.port)});
+            // As the game's own link does: without it a player's second small frame in a row (the
+            // hit points, then the end of the opponent's turn) waits for the server's delayed ACK
+            // of the first, some 40 ms, which was the whole of the relay's tail.
+            players.back()->socket.set_option(asio::ip::tcp::no_delay(true));
         }
         auto inParallel = [&](auto work) {
             std::vector<std::thread> pool;
