@@ -80,6 +80,32 @@ TEST_F(ServerMgrTest, RetriesEveryHalfSecond) {
     EXPECT_EQ(ui->showLoading, 0);
 }
 
+// A fetcher destroyed while its request is out does not hold the main thread until the request
+// ends: the request finishes on its own thread, and nothing is called back.
+TEST_F(ServerMgrTest, DestroyedMidRequestItDoesNotWaitForTheRequest) {
+    std::atomic<bool> inside{false}, release{false}, heldTheMainThread{false};
+    ServerMgr::httpGet = [&](const std::string&) {
+        inside = true;
+        const auto until = std::chrono::steady_clock::now() + LoopbackPeer::kTimeout;
+        while (!release && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        heldTheMainThread = !release;
+        inside = false;
+        return ServerMgr::Response{true, "late"};
+    };
+    bodies.clear();
+    http->HTTP_ConnectionServer(ServerMgr::address_notice(), [this](const std::string& t) { bodies.push_back(t); });
+    ASSERT_TRUE(LoopbackPeer::WaitUntil([&] { return inside.load(); }));
+    Object::Destroy(http->gameObject());
+    Step(2);  // the fetcher and its routine are gone
+    EXPECT_TRUE(inside) << "the main thread waited for the request";
+    release = true;
+    ASSERT_TRUE(LoopbackPeer::WaitUntil([&] { return !inside; }));
+    EXPECT_FALSE(heldTheMainThread);
+    Step();
+    EXPECT_TRUE(bodies.empty());
+}
+
 TEST_F(ServerMgrTest, NoNetworkOnlyPrompts) {
     NetworkHooks::internetReachable = [] { return false; };
     Fetch(ServerMgr::address_serverList(), true, 10);
