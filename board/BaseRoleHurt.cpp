@@ -1,4 +1,6 @@
 // The hero's hits, death, revive, hit-point changes, the win sequence and the spring jump.
+#include <algorithm>
+
 #include "board/BaseConfigs.h"
 #include "board/BaseMapItem.h"
 #include "board/BaseRole.h"
@@ -81,7 +83,9 @@ void BaseRole::MatchHpChanged() const {
     if (GameUICtrl* ui = Configs().gameUICtrl.Get()) ui->ResetRoleHpShow_PVP1V1();
 }
 
+// The one place a gain meets the hero's full hit points: a heal never lifts them past it.
 void BaseRole::ChangeRoleHp(int _add) {
+    if (_add > 0) _add = std::max(0, std::min(_add, pt_hp - hp));
     hp += _add;
     if (Configs().gameType == Cfg::GameType::PVP_PWS_1V1) {
         MatchHpChanged();
