@@ -5,7 +5,9 @@
 #include "board/BaseMapItem.h"
 #include "board/BaseRole.h"
 #include "board/BoardContent.h"
+#include "board/CameraOrthographicSize.h"
 #include "board/MatchLink.h"
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "level/GameUICtrl.h"
 #include "objects/GameEquipSkill.h"
@@ -131,6 +133,8 @@ void BaseRole::InvokeShowGameEnd() {
         cfg.isCanFH = false;
         success = false;
     }
+    if (CameraOrthographicSize* camera = cfg.cameraCtrl.Get(); camera && !camera->IsAtRest())
+        Log::Error("the result opens over a closed-up board");
     if (GameUICtrl* ui = cfg.gameUICtrl.Get()) ui->ShowGameEnd(success);
 }
 

@@ -9,6 +9,7 @@
 #include "core/Pool.h"
 #include "core/TalkingDataMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/render2d/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -114,6 +115,7 @@ void Obs_endPoint::FinishUnlock(bool _isEntering) {
     auto& cfg = Configs();
     if (!isUnlocking) return;
     isUnlocking = false;
+    if (_isEntering) Log::Info("the door is entered while its lock breaks: the unlock ends first");
     CancelInvoke("PlayAnimation_ksz");
     PlayAnimation("kaisuo_hou", true);
     ShowState(true);
