@@ -345,7 +345,7 @@ void GameUICtrl::Reset_curSuccessNumber() {
         return;
     }
     const auto& d = cfg.dic_curSuccessNumber;
-    // Both counters stop at their targets: kills past a met goal count for nothing more.
+    // Both counters stop at their targets: what is counted past a met goal changes nothing.
     if (auto sp = d.find(cfg.curSp_taskKey); sp != d.end())
         SetText(text_spTaskNum, std::to_string(std::min(sp->second, cfg.levelSuccessNumber_sp_task)) + "/" +
                                     std::to_string(cfg.levelSuccessNumber_sp_task));
