@@ -85,12 +85,12 @@ TUTORIAL = {
 
 # The hint card at the start of a level (word 16000 + level id): what the level brings first.
 HINT_CARDS = {
-    16004: "Your shield waits on the equipment bar. Tap it to block every hit until the monsters' turn is over.",
+    16004: "Put your new shield on the equipment bar, then tap it here to block every hit until the monsters' turn is over.",
     16005: "Bonus goal: collect a gem. Life stones block the way like crates: break one for a Life Shard.",
-    16006: "Vorn walkers step closer every turn and strike the cells beside them. Defeat one for an Energy Core.",
+    16006: "Vorn walkers step towards your hero and strike the cells beside them. Defeat one for an Energy Core.",
     16007: "Vorn lancers throw their lance along a whole row or column. Keep out of its line, or defeat them first.",
-    16008: "The crowned champion takes 4 hits. Defeat it for a gear: gears open the boss level.",
-    16009: "The Deep King waits in level 10. Collect gears from champions and clear the reward levels to face him.",
+    16008: "Crowned champions have 4 hit points: reach them with attack to spare. Each leaves a gear, and gears open the boss level.",
+    16009: "The Deep King waits in level 10. Collect gears from champions and clear the first three reward levels to face him.",
     17001: "Reward levels pay a bonus when you meet their challenge. Here: break 5 crates!",
 }
 
