@@ -299,7 +299,7 @@ void UIMap::SelectLevel(int p_levelId, const Vector3& p_pos) {
     bool special = false;
     int specialWord = 0;
     if (p_levelId < kFirstRewardLevel) {
-        Text_levelID.eText()->SetText(Format2(Word(10045) + ":{1}", std::to_string(p_levelId), Word(row->lvNameId)));
+        Text_levelID.eText()->SetText(Format2(Word(10045) + ": {1}", std::to_string(p_levelId), Word(row->lvNameId)));
         Text_targetNum.eText()->SetText(target + std::to_string(parsed ? TargetCount(parsed->basic_task) : 0));
         special = row->SpReward != "{}" && !row->SpReward.empty();
         specialWord = 10129;

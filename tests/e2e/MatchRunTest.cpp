@@ -177,6 +177,7 @@ TEST_F(MatchRunTest, AnOpponentWhoDropsLeavesTheOtherWithAWin) {
     ASSERT_EQ(ranks->GetRankList().size(), 2u);
     EXPECT_EQ(ranks->GetRankList()[0].PlayerId, player);
     EXPECT_EQ(ranks->GetRankList()[0].Win, 1);
+    EXPECT_EQ(ranks->GetRankList()[0].PlayerName.rfind("Guest ", 0), 0u) << "a guest has a name of its own";
     EXPECT_EQ(ranks->GetRankList()[1].PlayerName, "player");
     EXPECT_EQ(ranks->GetRankList()[1].Fail, 1);
 }
