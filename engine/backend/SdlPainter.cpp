@@ -56,6 +56,11 @@ bool Transparent(const SDL_Vertex* v, const int* idx, int count) {
 SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    // In software a picture is blended onto the window's pixels fastest when both lay their
+    // channels out alike: pictures are kept in the window's order (with alpha).
+    SDL_Window* window = software_ ? SDL_RenderGetWindow(renderer_) : nullptr;
+    const Uint32 shown = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    if (shown == SDL_PIXELFORMAT_RGB888 || shown == SDL_PIXELFORMAT_ARGB8888) format_ = SDL_PIXELFORMAT_ARGB8888;
 }
 
 SdlPainter::~SdlPainter() {
@@ -81,8 +86,7 @@ void SdlPainter::Refresh(const Texture& tex, Uploaded& u) {
         return;
     }
     if (!u.texture) {
-        u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, tex.width(),
-                                      tex.height());
+        u.texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, tex.width(), tex.height());
         if (!u.texture) {
             Log::Error(Str("cannot make a texture of ", tex.width(), "x", tex.height(), ": ", SDL_GetError()));
             u.version = 0;  // tried again next frame
@@ -91,7 +95,15 @@ void SdlPainter::Refresh(const Texture& tex, Uploaded& u) {
         SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(u.texture, SDL_ScaleModeLinear);
     }
-    SDL_UpdateTexture(u.texture, nullptr, px.data(), tex.width() * 4);
+    const int pitch = tex.width() * 4;
+    if (format_ == SDL_PIXELFORMAT_ABGR8888) {
+        SDL_UpdateTexture(u.texture, nullptr, px.data(), pitch);
+        return;
+    }
+    converted_.resize(px.size());
+    SDL_ConvertPixels(tex.width(), tex.height(), SDL_PIXELFORMAT_ABGR8888, px.data(), pitch, format_,
+                      converted_.data(), pitch);
+    SDL_UpdateTexture(u.texture, nullptr, converted_.data(), pitch);
 }
 
 void SdlPainter::Prune() {
@@ -113,7 +125,7 @@ void SdlPainter::Flush(SDL_Texture* texture) {
     pending_.clear();
 }
 
-std::optional<SdlPainter::Gradient> SdlPainter::GradientOf(const SDL_Vertex* v, const int* idx) {
+std::optional<SdlPainter::Corners> SdlPainter::CornersOf(const SDL_Vertex* v, const int* idx) {
     // Four corners of an upright rectangle, the two triangles meeting on its diagonal.
     int corners[4], n = 0;
     for (int i = 0; i < 6; ++i)
@@ -128,11 +140,12 @@ std::optional<SdlPainter::Gradient> SdlPainter::GradientOf(const SDL_Vertex* v, 
         ya = std::min(ya, v[c].position.y), yb = std::max(yb, v[c].position.y);
     }
     if (xa == xb || ya == yb) return std::nullopt;
-    const SDL_Vertex* at[2][2] = {{nullptr, nullptr}, {nullptr, nullptr}};  // [bottom][right]
+    Corners out;
+    out.rect = {xa, ya, xb - xa, yb - ya};
     for (int c : corners) {
         const SDL_FPoint& p = v[c].position;
         if ((p.x != xa && p.x != xb) || (p.y != ya && p.y != yb)) return std::nullopt;
-        const SDL_Vertex*& slot = at[p.y == yb][p.x == xb];
+        const SDL_Vertex*& slot = out.at[p.y == yb][p.x == xb];
         if (slot) return std::nullopt;
         slot = &v[c];
     }
@@ -142,11 +155,41 @@ std::optional<SdlPainter::Gradient> SdlPainter::GradientOf(const SDL_Vertex* v, 
     if (shared.size() != 2) return std::nullopt;
     const SDL_FPoint &p = v[shared[0]].position, &q = v[shared[1]].position;
     if (p.x == q.x || p.y == q.y) return std::nullopt;  // they meet on an edge, not the diagonal
+    return out;
+}
 
+std::optional<SdlPainter::Gradient> SdlPainter::GradientOf(const Corners& c) {
+    const auto& at = c.at;
     const bool rows = SameColour(at[0][0]->color, at[0][1]->color) && SameColour(at[1][0]->color, at[1][1]->color);
     const bool columns = SameColour(at[0][0]->color, at[1][0]->color) && SameColour(at[0][1]->color, at[1][1]->color);
     if (rows == columns) return std::nullopt;  // one colour, or four: the renderer's own way
-    return Gradient{{xa, ya, xb - xa, yb - ya}, rows, at[0][0]->color, rows ? at[1][0]->color : at[0][1]->color};
+    return Gradient{c.rect, rows, at[0][0]->color, rows ? at[1][0]->color : at[0][1]->color};
+}
+
+bool SdlPainter::Copy(const Corners& c, SDL_Texture* tex) {
+    const auto& at = c.at;
+    const SDL_Color colour = at[0][0]->color;
+    for (const auto& row : at)
+        for (const SDL_Vertex* v : row)
+            if (!SameColour(v->color, colour)) return false;
+    // The picture upright, not mirrored: u grows to the right, v downwards, along the edges.
+    const SDL_FPoint lt = at[0][0]->tex_coord, rb = at[1][1]->tex_coord;
+    if (at[0][1]->tex_coord.y != lt.y || at[1][0]->tex_coord.x != lt.x || at[0][1]->tex_coord.x != rb.x ||
+        at[1][0]->tex_coord.y != rb.y || rb.x <= lt.x || rb.y <= lt.y)
+        return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    // Whole texels and whole pixels: a picture drawn at its own size is copied, not scaled.
+    const SDL_Rect src{static_cast<int>(std::lround(lt.x * tw)), static_cast<int>(std::lround(lt.y * th)),
+                       static_cast<int>(std::lround((rb.x - lt.x) * tw)), static_cast<int>(std::lround((rb.y - lt.y) * th))};
+    const SDL_Rect dst = PixelsOf(c.rect);
+    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return true;
+    SDL_SetTextureColorMod(tex, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(tex, colour.a);
+    SDL_RenderCopy(renderer_, tex, &src, &dst);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return true;
 }
 
 void SdlPainter::FillGradient(const Gradient& g, const SDL_Rect& clip) {
@@ -207,11 +250,15 @@ void SdlPainter::Paint(const DrawList& list, const Rect* area) {
             const int count = std::min(6, b.indexCount - i);
             const SDL_Rect span = Span(vertices_, pair, count);
             if (!SDL_HasIntersection(&span, &clip) || Transparent(vertices_, pair, count)) continue;
-            if (software_ && solid && count == 6)
-                if (std::optional<Gradient> g = GradientOf(vertices_, pair)) {
-                    Flush(tex);  // drawn in order: what is pending goes first
-                    FillGradient(*g, clip);
-                    continue;
+            if (software_ && count == 6)
+                if (std::optional<Corners> corners = CornersOf(vertices_, pair)) {
+                    std::optional<Gradient> g = solid ? GradientOf(*corners) : std::nullopt;
+                    if (g || tex) Flush(tex);  // drawn in order: what is pending goes first
+                    if (g) {
+                        FillGradient(*g, clip);
+                        continue;
+                    }
+                    if (tex && Copy(*corners, tex)) continue;
                 }
             pending_.insert(pending_.end(), pair, pair + count);
         }

@@ -21,8 +21,9 @@ class Texture;
 //
 // It leaves out what cannot show (triangles outside the area painted, wholly transparent ones)
 // and draws a picture that is plain white as solid colour. With SDL's own software renderer, whose
-// triangles with blended colours are costly, a rectangle whose colour runs from one edge to the
-// other (a gradient) is filled one row or column of pixels at a time.
+// triangles are costly, an upright picture in one colour is copied as a block of pixels (unscaled
+// where it is drawn at its own size) and a rectangle whose colour runs from one edge to the other
+// (a gradient) is filled one row or column of pixels at a time.
 class SdlPainter {
 public:
     explicit SdlPainter(SDL_Renderer* renderer);
@@ -54,8 +55,15 @@ private:
     void Prune();
     // Draws the pending triangles of the batch and forgets them.
     void Flush(SDL_Texture* texture);
-    // The gradient the two triangles at `indices` make, if they make one.
-    static std::optional<Gradient> GradientOf(const SDL_Vertex* vertices, const int* indices);
+    // The corners of the upright rectangle the two triangles at `indices` make, if they make one.
+    struct Corners {
+        Rect rect;
+        const SDL_Vertex* at[2][2] = {{nullptr, nullptr}, {nullptr, nullptr}};  // [bottom][right]
+    };
+    static std::optional<Corners> CornersOf(const SDL_Vertex* vertices, const int* indices);
+    static std::optional<Gradient> GradientOf(const Corners& corners);
+    // Copies a picture drawn upright in one colour as a block of pixels (false: not such a one).
+    bool Copy(const Corners& corners, SDL_Texture* texture);
     void FillGradient(const Gradient& g, const SDL_Rect& clip);
 
     SDL_Renderer* renderer_;
@@ -65,4 +73,6 @@ private:
     const SDL_Vertex* vertices_ = nullptr;
     int vertexCount_ = 0;
     std::vector<int> pending_;
+    uint32_t format_ = SDL_PIXELFORMAT_ABGR8888;  // of the renderer's textures
+    std::vector<uint8_t> converted_;
 };
