@@ -2,7 +2,8 @@
 // renderer: frames drawn (painted and presented) and stepped per second, the processor time the
 // whole game process takes per second (all its threads, from the kernel's accounting, so other
 // work on a busy machine does not count), and the longest frame. The window runs on a virtual X
-// display of its own when Xvfb is installed, otherwise on SDL's dummy video driver.
+// display of its own when Xvfb is installed, otherwise on SDL's dummy video driver; another
+// SDL_VIDEODRIVER than dummy (offscreen, x11 with a DISPLAY) is taken as it is.
 //
 // Each screen runs in a child process of its own (a fresh game, as `herolink --screen` starts
 // one): it opens the screen, lets it settle for kSettle seconds, then measures for kMeasure.
@@ -174,7 +175,8 @@ void BM_Window(benchmark::State& state, const std::string& screen) {
         state.SkipWithError(("the window did not run on " + screen).c_str());
         return;
     }
-    state.SetLabel(Display().display().empty() ? "dummy video" : "Xvfb");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    state.SetLabel(!Display().display().empty() ? "Xvfb" : driver ? driver : "dummy");
     state.counters["drawn_per_s"] = f.drawnPerSecond;
     state.counters["frames_per_s"] = f.framesPerSecond;
     state.counters["cpu_per_s"] = f.cpuPerSecond;
