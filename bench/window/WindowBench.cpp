@@ -6,7 +6,8 @@
 // SDL_VIDEODRIVER than dummy (offscreen, x11 with a DISPLAY) is taken as it is.
 //
 // Each screen runs in a child process of its own (a fresh game, as `herolink --screen` starts
-// one): it opens the screen, lets it settle for kSettle seconds, then measures for kMeasure.
+// one): it opens the screen, lets it settle for kSettle seconds, then measures for kMeasure. The
+// first level is measured at rest, and a level while the built-in player plays it.
 // Aims on this kind of machine: at most 60 frames a second everywhere; at most a tenth of a core
 // on the title and the hub, a third in a level.
 #include <benchmark/benchmark.h>
@@ -38,6 +39,7 @@ extern char** environ;
 namespace {
 constexpr double kSettle = 1.5;
 constexpr double kMeasure = 4.0;
+constexpr int kPlayedLevel = 3;  // its board starts moving at once
 
 struct Figures {
     double drawnPerSecond = 0;
@@ -56,7 +58,7 @@ double CpuSeconds() {
 }
 
 // In the child: the screen in a window, measured after it settled.
-Figures RunScreen(const std::string& screen) {
+Figures RunScreen(const std::string& screen, bool autoplay) {
     Figures f;
     const std::string data = (std::filesystem::temp_directory_path() / ("herolink-window-bench-" + std::to_string(getpid()))).string();
     std::filesystem::remove_all(data);
@@ -64,6 +66,8 @@ Figures RunScreen(const std::string& screen) {
     RewardedVideoPanel::Install();
     AddGameScreens();
     CommandLine cl;
+    cl.autoplay = autoplay;
+    if (autoplay) cl.level = kPlayedLevel;
     std::string error;
     if (!ScreenRegistry::Open(screen, cl, error)) {
         std::fprintf(stderr, "window bench: %s\n", error.c_str());
@@ -138,7 +142,7 @@ const VirtualDisplay& Display() {
 }
 
 // Forks a child for the screen and reads its figures back through a pipe.
-Figures Measure(const std::string& screen) {
+Figures Measure(const std::string& screen, bool autoplay) {
     const std::string display = Display().display();
     int fds[2];
     if (pipe(fds) != 0) return {};
@@ -153,7 +157,7 @@ Figures Measure(const std::string& screen) {
             setenv("SDL_VIDEODRIVER", "x11", 1);
             setenv("DISPLAY", display.c_str(), 1);
         }
-        const Figures f = RunScreen(screen);
+        const Figures f = RunScreen(screen, autoplay);
         const ssize_t wrote = write(fds[1], &f, sizeof f);
         _exit(wrote == static_cast<ssize_t>(sizeof f) ? 0 : 1);
     }
@@ -165,10 +169,10 @@ Figures Measure(const std::string& screen) {
     return f;
 }
 
-void BM_Window(benchmark::State& state, const std::string& screen) {
+void BM_Window(benchmark::State& state, const std::string& screen, bool autoplay) {
     Figures f;
     for (auto _ : state) {
-        f = Measure(screen);
+        f = Measure(screen, autoplay);
         state.SetIterationTime(f.seconds);
     }
     if (!f.ok) {
@@ -183,8 +187,15 @@ void BM_Window(benchmark::State& state, const std::string& screen) {
     state.counters["longest_ms"] = f.longestFrameMs;
 }
 
-BENCHMARK_CAPTURE(BM_Window, title, std::string("UI_Logo"))->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_Window, hub, std::string("UIMain"))->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_Window, map, std::string("UIMap"))->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_Window, level, std::string("UIGame"))->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+#define WINDOW_BENCH(name, screen, autoplay)                                                       \
+    BENCHMARK_CAPTURE(BM_Window, name, std::string(screen), autoplay)                             \
+        ->Iterations(1)                                                                           \
+        ->UseManualTime()                                                                         \
+        ->Unit(benchmark::kSecond)
+WINDOW_BENCH(title, "UI_Logo", false);
+WINDOW_BENCH(hub, "UIMain", false);
+WINDOW_BENCH(map, "UIMap", false);
+WINDOW_BENCH(level, "UIGame", false);
+// A level played by the built-in player: the hero walks, enemies fall and refill.
+WINDOW_BENCH(level_played, "UIGame", true);
 }  // namespace
