@@ -13,6 +13,7 @@
 #include "core/ReadConfigs.h"
 #include "core/TalkingDataMgr.h"
 #include "core/WordStork.h"
+#include "core/ui/OpenOnce.h"
 #include "core/ui/UIMgr.h"
 #include "core/ui/UI_Prompt.h"
 #include "core/ui/UI_Tips.h"
@@ -408,7 +409,7 @@ void UIMap::BtHomeCallback() {
     UIMgr::Instance()->UICreate(UIModule::UIMain, true, {path_prefab});
 }
 
-void UIMap::BtHeroCallback() { UIMgr::Instance()->UICreate(UITreatment::path_prefab, true); }
+void UIMap::BtHeroCallback() { DiruRori::OpenOnce(UITreatment::path_prefab, true); }
 
 void UIMap::BtSetCallback() { UI_Set::Create(0); }
 
