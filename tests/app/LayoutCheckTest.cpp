@@ -94,6 +94,7 @@ protected:
     }
     // Checks the frame now and keeps what it finds.
     void Look(LayoutCheck& check) {
+        if (UI_Teach* teach = UI_Teach::Instance()) check.Lifted(teach->LiftedObject());
         check.CheckFrame();
         for (const std::string& f : check.faults())
             if (std::find(faults.begin(), faults.end(), f) == faults.end()) faults.push_back(f);
@@ -170,8 +171,9 @@ GameObject* Panel(const std::string& path) {
     return it == ui->uiObjs.end() ? nullptr : it->second.Get();
 }
 
+// The first shown object of that name at or below `root`.
 GameObject* Find(GameObject* root, const std::string& name) {
-    if (!root) return nullptr;
+    if (!root || !root->activeInHierarchy()) return nullptr;
     if (root->name == name) return root;
     for (int i = 0; i < root->transform()->childCount(); ++i)
         if (GameObject* f = Find(root->transform()->GetChild(i)->gameObject(), name)) return f;
@@ -197,7 +199,6 @@ TEST_F(LayoutCheckTest, TutorialBoxesKeepClearOfWhatTheyPointAt) {
         StepSeconds(1.0f);  // the text typed out
         const std::string words = teach->content.eText() ? teach->content.eText()->text() : "";
         LayoutCheck check("tutorial step \"" + words + "\"");
-        check.Lifted(teach->LiftedObject());
         Look(check);
         Snap("tutorial " + std::to_string(step));
         GameObject* box = teach->dialogue.gObject.Get();
@@ -292,6 +293,60 @@ TEST_F(LayoutCheckTest, ALevelAndItsResultScreensAsTheyAreShown) {
             Look(end);
             if (i % 4 == 3) Snap(std::string(c.name) + " end " + std::to_string(i));
         }
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:\n" << Report();
+}
+
+// The hero panel with each hero chosen by a tap on its entry (all three owned).
+TEST_F(LayoutCheckTest, TheHeroPanelForEachHero) {
+    OpenLocalAccount();
+    for (int hero : {3002, 3007}) LocalSaveMgr::UnlockHero(hero);
+    ScreenRegistry::OpenPanelAlone("UIPrefabs/UI_Hero");
+    StepSeconds(1.0f);
+    GameObject* panel = Panel("UIPrefabs/UI_Hero");
+    ASSERT_NE(panel, nullptr);
+    for (int i = 1; i <= 3; ++i) {
+        GameObject* entry = Find(panel, "UIPart_Hero" + std::to_string(i));
+        ASSERT_NE(entry, nullptr);
+        Tap(ScreenOf(entry));
+        StepSeconds(1.0f);
+        LayoutCheck check("UI_Hero, hero " + std::to_string(i));
+        Look(check);
+        Snap("hero panel " + std::to_string(i));
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:\n" << Report();
+}
+
+// The chapter map with every level open: the level window of the first and the last node of
+// each page, opened by a tap on the node; pages turned by the arrow.
+TEST_F(LayoutCheckTest, TheLevelWindowBesideTheFirstAndLastNodeOfEachPage) {
+    OpenLocalAccount();
+    for (int level = 1; level <= 50; ++level) LocalSaveMgr::PassLevel(level, {1, 2, 3});
+    LocalSaveMgr::TeachFinish(102);  // the map's tutorial seen
+    ScreenRegistry::OpenPanelAlone("UIPrefabs/UI_Map");
+    StepSeconds(1.0f);
+    GameObject* map = Panel("UIPrefabs/UI_Map");
+    ASSERT_NE(map, nullptr);
+    for (int back = 0; back < 5; ++back) {  // from the latest chapter back to the first
+        if (GameObject* left = Find(map, "switchLeft")) Tap(ScreenOf(left));
+        StepSeconds(1.0f);
+    }
+    for (int page = 1; page <= 5; ++page) {
+        for (int node : {1, 10}) {
+            GameObject* tag = Find(Find(map, "mapItems"), "tag" + std::to_string(node));
+            ASSERT_NE(tag, nullptr) << "page " << page;
+            Tap(ScreenOf(tag));
+            StepSeconds(0.5f);
+            const std::string name = "UI_Map page " + std::to_string(page) + " node " + std::to_string(node);
+            LayoutCheck check(name);
+            Look(check);
+            Snap(name);
+            // Closed by a tap on the dimming beside the window.
+            Tap({20, 20});
+            StepSeconds(0.3f);
+        }
+        if (GameObject* right = Find(map, "switchRight")) Tap(ScreenOf(right));
+        StepSeconds(1.0f);
     }
     EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:\n" << Report();
 }
