@@ -291,6 +291,12 @@ TEST_F(LayoutCheckTest, ALevelAndItsResultScreensAsTheyAreShown) {
         for (int i = 0; i < 32; ++i) {
             StepSeconds(0.5f);
             Look(end);
+            // Once the board is in, nothing of the level screen stays around it.
+            GameObject* board = Find(Panel("UIPrefabs/Panel_GameEnd"), "bgPar");
+            if (board && board->transform()->localPosition().y < GameEndUICtrl::kBoardHiddenY && Panel(GameUICtrl::kPanelPath)) {
+                const std::string f = std::string(c.name) + ", result screen: Panel_Game: the level screen stays around the board";
+                if (std::find(faults.begin(), faults.end(), f) == faults.end()) faults.push_back(f);
+            }
             if (i % 4 == 3) Snap(std::string(c.name) + " end " + std::to_string(i));
         }
     }

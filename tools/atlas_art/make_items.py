@@ -21,6 +21,32 @@ S = 128  # icon size
 sprites = {}
 
 
+def in_card(points, w=256, h=128, r=18):
+    """The part of a polygon inside the card's rounded frame (0, 0, w, h, corner radius r), so that
+    the scenery stops at the frame instead of showing past its rounded corners."""
+    frame = []
+    for cx, cy, a0 in ((w - r, r, -90), (w - r, h - r, 0), (r, h - r, 90), (r, r, 180)):
+        for i in range(9):
+            a = math.radians(a0 + 90 * i / 8)
+            frame.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    out = list(points)
+    for i in range(len(frame)):
+        (ax, ay), (bx, by) = frame[i], frame[(i + 1) % len(frame)]
+        side = lambda p: (bx - ax) * (p[1] - ay) - (by - ay) * (p[0] - ax)
+        src, out = out, []
+        for j in range(len(src)):
+            p, q = src[j], src[(j + 1) % len(src)]
+            sp, sq = side(p), side(q)
+            if sp >= 0:
+                out.append(p)
+            if (sp >= 0) != (sq >= 0):
+                t = sp / (sp - sq)
+                out.append((p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1])))
+        if not out:
+            break
+    return [(round(x, 2), round(y, 2)) for x, y in out]
+
+
 def icon(name, layers, size=(S, S), **extra):
     sprites[name] = dict(size=list(size), layers=layers, **extra)
 
@@ -202,11 +228,13 @@ def frames():
     for gid, (sky, hill, dark, sun) in scenes.items():
         L = [rr(0, 0, 256, 128, 18, sky, bottom=hill), circ(200, 34, 18, sun)]
         if gid == 1034:
-            L += [poly([(90, 128), (150, 40), (170, 40), (236, 128)], dark, round=4), poly([(148, 44), (160, 20), (172, 44)], "lava", round=3)]
+            L += [poly(in_card([(90, 128), (150, 40), (170, 40), (236, 128)]), dark, round=4),
+                  poly([(148, 44), (160, 20), (172, 44)], "lava", round=3)]
         elif gid == 1033:
-            L += [poly([(0, 128), (60, 50), (120, 128)], "white", bottom="iceDark", round=3), poly([(90, 128), (170, 36), (256, 128)], "white", bottom=dark, round=3)]
-        L += [poly(ellipse_pts(60, 128, 110, 44, 30, math.pi, 2 * math.pi), hill, bottom=dark),
-              poly(ellipse_pts(200, 128, 100, 30, 30, math.pi, 2 * math.pi), dark)]
+            L += [poly(in_card([(0, 128), (60, 50), (120, 128)]), "white", bottom="iceDark", round=3),
+                  poly(in_card([(90, 128), (170, 36), (256, 128)]), "white", bottom=dark, round=3)]
+        L += [poly(in_card(ellipse_pts(60, 128, 110, 44, 30, math.pi, 2 * math.pi)), hill, bottom=dark),
+              poly(in_card(ellipse_pts(200, 128, 100, 30, 30, math.pi, 2 * math.pi)), dark)]
         L += [rr(0, 0, 256, 128, 18, "#00000000", stroke="white", sw=5)]
         icon("cardbg_%d" % gid, L, size=(256, 128))
     marks = {1035: lambda x, y: [circ(x, y, 8, "cream", stroke="sand", sw=2)],
