@@ -356,3 +356,17 @@ TEST_F(LayoutCheckTest, TheLevelWindowBesideTheFirstAndLastNodeOfEachPage) {
     }
     EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:\n" << Report();
 }
+
+// Level 1's spotlight on the exit door, as its tutorial shows it once the door has opened.
+TEST_F(LayoutCheckTest, TheSpotlightOnTheDoor) {
+    StartLevelDirectly(1, false);
+    StepSeconds(4.0f);
+    GameObject* level = Panel("UIPrefabs/Panel_Game");
+    ASSERT_NE(level, nullptr);
+    level->GetComponent<GameUICtrl>()->StartShowTeach(5);
+    StepSeconds(2.0f);
+    LayoutCheck check("level 1, door spotlight");
+    Look(check);
+    Snap("level 1 door spotlight");
+    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:\n" << Report();
+}

@@ -49,11 +49,13 @@ def spotlight():
         bar("black_r", (0, 0.5), (1080, 160)),
         bar("black_u", (0.5, 0), (1080, 1920)),
         bar("black_d", (0.5, 1), (1080, 1920)),
+        # The speaker's head and name stand where the spotlight puts them; the box sits under the
+        # head with the name on its upper edge and the text below the name.
         node("dialogue", rect((1000, 420), (0, -760)), children=[
-            node("box", rect((1000, 380), (0, 100)), image("panel", sliced=True)),
+            node("box", rect((1000, 380), (0, 250)), image("panel", sliced=True)),
             node("head1", rect((240, 240), (-305, 529)), image("teach_head2", preserveAspect=True)),
             label("name1", "Captain Ray", rect((300, 56), (-370, 335)), 34),
-            node("content", rect((880, 320), (0, 100)), text("", 40, INK, "MiddleLeft", lineSpacing=1.1)),
+            node("content", rect((880, 230), (0, 190)), text("", 40, INK, "MiddleLeft", lineSpacing=1.1)),
         ]),
         node("hand", rect((130, 130), pivot=(0.3, 0.9)), image("icon_hand"), active=False),
     ])
