@@ -4,6 +4,7 @@ card backgrounds, trails, ranks, skills, level goals, digits, map and match badg
 cards, chapter pages and menu buttons. Rerun it, then tools/atlas_art, after changing a drawing."""
 import math
 import os
+import re
 import sys
 
 sys.dont_write_bytecode = True
@@ -194,6 +195,13 @@ HEADS = {1019: "nova", 1020: "rook", 1021: "tumi", 1022: "scout", 1023: "champio
 HEROES = {3001: ("nova", "blue", "blueDark"), 3002: ("rook", "redLight", "redDark"), 3007: ("tumi", "green", "greenDark")}
 
 
+def hero_stars(hero_id):
+    """The hero's star level from the hero table (resources/Config/Cof_Hero.xml), as the hero panel shows it."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Config", "Cof_Hero.xml")
+    found = re.search(r'<Cof_Hero id="%d"[^>]*starLv="(\d+)"' % hero_id, open(path, encoding="utf-8").read())
+    return int(found.group(1)) if found else 3
+
+
 def faces():
     for gid, kind in HEADS.items():
         icon("head_%d" % gid, [circ(64, 64, 60, "tealLight", bottom="tealDark")] + face(kind, 64, 70, 1.25))
@@ -202,7 +210,9 @@ def faces():
         card = [rr(4, 4, 184, 248, 22, fill, bottom=dark, stroke="white", sw=6), circ(96, 96, 70, alpha("#FFFFFF", 0.18)),
                 shadow(96, 214, 56, 12), rr(52, 132, 88, 84, 30, dark, stroke="ink", sw=3)]
         card += face(kind, 96, 104, 1.6)
-        card += [star(36 + 60 * i, 232, 10, 4, 5, "yellow", stroke="yellowDark", sw=2) for i in range(3)]
+        stars = hero_stars(hid)
+        card += [star(96 + (i - (stars - 1) / 2) * 36, 232, 10, 4, 5, "yellow", stroke="yellowDark", sw=2)
+                 for i in range(stars)]
         icon("hero_%d" % hid, card, size=(192, 256))
 
 
