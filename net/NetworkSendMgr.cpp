@@ -129,7 +129,7 @@ void NetworkSendMgr::GetServerList() {
         return;
     }
     http->HTTP_ConnectionServer(ServerMgr::address_serverList(), [this](const std::string& text) { OnServerList(text); },
-                                true, true);
+                                serverListTag, true);
 }
 
 std::optional<ServerInfo> NetworkSendMgr::ParseServerList(const std::string& p_text) {
