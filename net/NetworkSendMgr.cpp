@@ -146,7 +146,7 @@ void NetworkSendMgr::GetServerList() {
         return;
     }
     http->HTTP_ConnectionServer(ServerMgr::address_serverList(), [this](const std::string& text) { OnServerList(text); },
-                                true, true);
+                                serverListTag, true);
 }
 
 NetworkSendMgr::WaitReason NetworkSendMgr::ReadServerList(const std::string& p_text, ServerInfo& p_server) {

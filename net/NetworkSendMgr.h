@@ -58,6 +58,9 @@ public:
     void SavePlayerData();
     void ReqRankList(int p_rankType);
 
+    // Whether fetching the server list shows the loading tag: the title waits on it; a level or a
+    // screen opened straight away plays on while the list is fetched.
+    static inline bool serverListTag = true;
     void GetServerList();
     // Reads the server list text and connects to its first server; false when the text names no
     // usable server, and the list is fetched again later.
