@@ -38,6 +38,7 @@ extern char** environ;
 
 namespace {
 constexpr double kSettle = 1.5;
+constexpr double kSettlePlayed = 5.0;  // the level's opening panel goes first
 constexpr double kMeasure = 4.0;
 constexpr int kPlayedLevel = 3;  // its board starts moving at once
 
@@ -79,7 +80,7 @@ Figures RunScreen(const std::string& screen, bool autoplay) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         window.Run([until] { return std::chrono::steady_clock::now() >= until; });
     };
-    runFor(kSettle);
+    runFor(autoplay ? kSettlePlayed : kSettle);
     const double cpu = CpuSeconds();
     runFor(kMeasure);
     const SdlBackend::Stats& s = window.stats();
