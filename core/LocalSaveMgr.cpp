@@ -167,6 +167,14 @@ bool LocalSaveMgr::SetServerDat(const std::string& p_accountId, const std::strin
         // The server holds no copy yet (a new account) and the device none: a new record.
         accountDat.emplace(true);
         accountDat->deviceId = identity;
+    } else if (server) {
+        // The player id is the server's, and so is the match ladder (its record of the player's
+        // matches), whichever copy is kept: the first move names its mover by that id.
+        if (server->playerId != 0) accountDat->playerId = server->playerId;
+        for (const char* counter : {ConstData::pvp_1v1_level, ConstData::pvp_1v1_star, ConstData::pvp_1v1_success,
+                                    ConstData::pvp_1v1_fail})
+            if (const int* value = server->numberOfStatistics.Get(counter))
+                accountDat->numberOfStatistics.Set(counter, *value);
     }
     CheckData();
     return true;

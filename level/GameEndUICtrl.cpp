@@ -16,6 +16,7 @@
 #include "core/WordStork.h"
 #include "core/ui/PanelBinding.h"
 #include "core/ui/PlinthEventListener.h"
+#include "core/ui/OpenOnce.h"
 #include "core/ui/UIMgr.h"
 #include "core/ui/UiWidgets.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -510,6 +511,8 @@ void GameEndUICtrl::FhEnd() {
     CancelInvoke();
     fhTime = 0;
     for (E* e : {&bg_fh_black, &tex_fhCount, &btn_fh}) SetShown(*e, false);
+    // No revive can follow: the level screen kept under the offer goes, as on a loss without one.
+    if (UIMgr* ui = UIMgr::Instance()) ui->UIDestroy(UIModule::UIGame);
     if (Configs().curGameLevel > kChallengeLevels) SetShown(tex_tzfailTips, true);
     UIMoveTo(bgPar.gObject.Get(), {0, kBoardHiddenY, 0}, {0, kBoardShownY, 0}, 0.6f, [this] { ShowBtnAni(); });
 }
@@ -540,7 +543,7 @@ void GameEndUICtrl::Btn_toNextClick() {
 void GameEndUICtrl::Btn_toAgainClick() {
     if (!LocalSaveMgr::accountDat || !LocalSaveMgr::IsGoodsEnough(kTicketId, 1, 1)) {
         if (LocalSaveMgr::storeJump) LocalSaveMgr::storeJump(kStoreTicketList, 0);
-        if (UIMgr* ui = UIMgr::Instance()) ui->UICreate("UIPrefabs/UI_Store", true, {});
+        DiruRori::OpenOnce("UIPrefabs/UI_Store", true);
         return;
     }
     if (LocalSaveMgr::GetHeroHp(-1) <= 0) {

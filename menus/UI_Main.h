@@ -52,4 +52,5 @@ private:
     static void EnableTeachOnce(int p_teachId, const std::vector<TeachInfo>& p_steps);
     static bool HasFeature(int p_feature);
     void SetSigns(bool p_shown);
+    void ScrollTo(E& p_building);
 };

@@ -73,6 +73,34 @@ TEST_F(SaveMgrTest, CopyChoiceTable) {
     }
 }
 
+// The device copy kept, the player id and the match ladder still come from the server's copy:
+// both are the server's record, and the own card shows what the rank list shows.
+TEST_F(SaveMgrTest, TheKeptDeviceCopyTakesThePlayerIdAndTheLadderFromTheServer) {
+    KeyValueStore::Default().DeleteAll();
+    AccountSave device(true);
+    device.goodsCount.Set(ConstData::coinId, 100);
+    device.playerId = 0;
+    for (auto [counter, value] : {std::pair{ConstData::pvp_1v1_level, 5}, std::pair{ConstData::pvp_1v1_star, 3},
+                                  std::pair{ConstData::pvp_1v1_success, 10}, std::pair{ConstData::pvp_1v1_fail, 2}})
+        device.numberOfStatistics.Set(counter, value);
+    KeyValueStore::Default().SetString(LocalSaveMgr::AccountKey("p1"), device.ToCompressDat());
+    LogIn();
+    AccountSave server(true);
+    server.deviceId = LocalSaveMgr::DeviceIdentity();
+    server.goodsCount.Set(ConstData::coinId, 200);
+    server.playerId = 100077;
+    for (auto [counter, value] : {std::pair{ConstData::pvp_1v1_level, 2}, std::pair{ConstData::pvp_1v1_star, 1},
+                                  std::pair{ConstData::pvp_1v1_success, 4}, std::pair{ConstData::pvp_1v1_fail, 6}})
+        server.numberOfStatistics.Set(counter, value);
+    ASSERT_TRUE(LocalSaveMgr::SetServerDat("p1", server.ToCompressDat()));
+    EXPECT_EQ(LocalSaveMgr::GetGoodsCount(ConstData::coinId), 100);  // the device copy is the one kept
+    EXPECT_EQ(LocalSaveMgr::accountDat->playerId, 100077);
+    EXPECT_EQ(LocalSaveMgr::GetNumberOfStatistics(ConstData::pvp_1v1_level), 2);
+    EXPECT_EQ(LocalSaveMgr::GetNumberOfStatistics(ConstData::pvp_1v1_star), 1);
+    EXPECT_EQ(LocalSaveMgr::GetNumberOfStatistics(ConstData::pvp_1v1_success), 4);
+    EXPECT_EQ(LocalSaveMgr::GetNumberOfStatistics(ConstData::pvp_1v1_fail), 6);
+}
+
 TEST_F(SaveMgrTest, ServerCopyThatDoesNotDecodeOrIsTooLargeKeepsTheDeviceCopy) {
     StoreDeviceCopy(100);
     LogIn();
