@@ -58,9 +58,6 @@ void Panel_PVP1V1Start::Awake() {
     isCanClick = false;
     isCanUpdateStartScore_1 = isCanUpdateStartScore_2 = true;
     if (obj_startScore_1) obj_startScore_1->transform()->SetLocalPosition({-kBarEnd, kOwnY, 0});
-    INVOKE(CanDoYes, kTapAfter);
-    MovePoint();
-    MovePoint_1();
 }
 
 void Panel_PVP1V1Start::OnEnable() {
@@ -92,7 +89,13 @@ void Panel_PVP1V1Start::OnDestroy() {
     PvpHooks::quitArena = nullptr;
 }
 
+// The game's clock starts with the panel's first frame on screen, not when it is made: the panel
+// opens behind the panel-switch curtain, and the player's 2 s before a tap counts, the markers'
+// legs and the countdown are all counted from what the player sees.
 void Panel_PVP1V1Start::Start() {
+    INVOKE(CanDoYes, kTapAfter);
+    MovePoint();
+    MovePoint_1();
     ClickCountDown();
     if (Configs().isPVP_opponentAI)
         INVOKE(AIGetOpponentScore, 0.1f * static_cast<float>(Random::Range(kAiStopMinTenths, kAiStopMaxTenths + 1)));
