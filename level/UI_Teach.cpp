@@ -9,6 +9,7 @@
 #include "core/ui/PlinthEventListener.h"
 #include "core/ui/UIMgr.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "level/TextLetters.h"
 
@@ -133,6 +134,13 @@ void UI_Teach::SetTeachBt() {
         h->transform()->SetPosition(CentreOf(object));
         h->transform()->SetAsLastSibling();
     }
+    // The lifted object must catch the finger itself, or a locked step could never be left: a
+    // picture that lets taps through (a box or a counter) takes them while it is lifted.
+    _liftedGraphic = nullptr;
+    if (Graphic* picture = object->GetComponent<Graphic>(); picture && !picture->raycastTarget) {
+        picture->raycastTarget = true;
+        _liftedGraphic = picture;
+    }
     Ref<UI_Teach> self = this;
     _liftedTap = PlinthEventListener::Get(object)->onPointerClickNoParameter.AddListener([self] {
         if (UI_Teach* teach = self.Get()) teach->BtCallback();
@@ -145,6 +153,8 @@ void UI_Teach::ReturnLiftedObject() {
     const int tap = std::exchange(_liftedTap, -1);
     _buttonCache = nullptr;
     if (GameObject* h = hand.gObject.Get()) h->SetActive(false);
+    if (Graphic* picture = _liftedGraphic.Get()) picture->raycastTarget = false;
+    _liftedGraphic = nullptr;
     if (!object) return;
     if (auto* relay = object->GetComponent<PlinthEventListener>()) relay->onPointerClickNoParameter.RemoveListener(tap);
     GameObject* parent = _buttonParentCache.Get();
@@ -161,6 +171,12 @@ void UI_Teach::BtCallback() {
     _buttonCache = nullptr;
     ++teachsIndex;
     ShowTeach();
+}
+
+bool UI_Teach::PassStepOf(GameObject* obj) {
+    if (!obj || LiftedObject() != obj) return false;
+    BtCallback();
+    return true;
 }
 
 void UI_Teach::SelfCallback() {

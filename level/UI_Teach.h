@@ -9,6 +9,8 @@
 #include "core/ui/UI_TeachBase.h"
 #include "engine/object/Ref.h"
 
+class Graphic;
+
 // The dialogue overlay that plays every tutorial: one step at a time, a speaker's head and name
 // with the text typed letter by letter, and optionally a real object of the screen underneath
 // lifted above the dark overlay and pointed at with the hand. When the last step is done the
@@ -59,6 +61,9 @@ public:
     // Gives the lifted object back before the overlay goes.
     void OnClose() override;
 
+    // Goes on as a tap on the lifted object would when `obj` is the one lifted (a drag the step
+    // asked for has been made); false otherwise.
+    bool PassStepOf(GameObject* obj);
     // The object lifted now (null when none).
     GameObject* LiftedObject() const { return _liftedTap >= 0 ? _buttonCache.Get() : nullptr; }
 
@@ -75,4 +80,6 @@ private:
     RoutineHandle _typing;
     // The lifted object's tap listener (-1: nothing lifted).
     int _liftedTap = -1;
+    // The lifted object's picture that let taps through before it was lifted (none: it caught them).
+    Ref<Graphic> _liftedGraphic;
 };

@@ -12,6 +12,7 @@
 #include "core/ui/UI_Prompt.h"
 #include "core/ui/UI_Tips.h"
 #include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "level/UI_Teach.h"
 #include "menus/MenuCounters.h"
@@ -173,7 +174,14 @@ Routine UI_Main::PlayRocketAnimation() {
     VideoPlayer* film = video.eVideoPlayer();
     if (film) {
         film->Play();
-        co_await WaitUntil{[film = Ref<VideoPlayer>(film)] { return !film || film->isPrepared(); }};
+        // A film that never gets ready (its clip missing or unreadable) holds the landing up for
+        // kFilmReadySeconds at most; the landing then goes on without it.
+        float waited = 0;
+        Ref<VideoPlayer> held = film;
+        while (held && !held->isPrepared() && waited < kFilmReadySeconds) {
+            co_await NextFrame{};
+            waited += Time::unscaledDeltaTime;
+        }
     }
     co_await NextFrame{};
     PlaySound("Rocket_landing");
