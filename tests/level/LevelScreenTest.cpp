@@ -27,6 +27,7 @@
 #include "level/UIPart_GamePropTY.h"
 #include "level/UI_Teach.h"
 #include "objects/GameEquipSkill.h"
+#include "tests/support/FingerBoard.h"
 
 namespace {
 using Cfg = BaseConfigs;
@@ -241,6 +242,21 @@ TEST_F(LevelScreenTest, AttackWithAnEmptyPathAsksToSkipAndWithAPathWalksIt) {
     Release();
     ui->Btn_yesStepClick();
     EXPECT_FALSE(Active(ui->Panel_SkipAtk));
+    EXPECT_TRUE(cfg.baseRole->isAtking);
+    EXPECT_EQ(cfg.dic_curSuccessNumber[7], static_cast<int>(path.size()));
+}
+
+// The same turn as a finger plays it: the chain dragged through its cells in small steps, then the
+// attack button tapped where it is drawn.
+TEST_F(LevelScreenTest, AChainDraggedByAFingerAndTheAttackButtonTappedWalksIt) {
+    StartTestLevel();
+    const auto path = ChoosePath();
+    ASSERT_GE(path.size(), 2u);
+    std::vector<Finger::Cell> cells;
+    for (const auto& cell : path) cells.emplace_back(cell[0], cell[1]);
+    ASSERT_TRUE(Finger::DragCells(cells));
+    EXPECT_EQ(cfg.list_curSelect.size(), path.size());
+    ASSERT_TRUE(Finger::Tap(Ui()->btn_atk.gObject.Get()));
     EXPECT_TRUE(cfg.baseRole->isAtking);
     EXPECT_EQ(cfg.dic_curSuccessNumber[7], static_cast<int>(path.size()));
 }
