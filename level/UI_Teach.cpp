@@ -1,5 +1,6 @@
 #include "level/UI_Teach.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/Global.h"
@@ -11,6 +12,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "level/TextLetters.h"
 
 
@@ -24,6 +26,23 @@ void UI_Teach::EnableTeach(int p_teachSaveID, std::vector<TeachInfo> p_infos) {
     }
     DiruRori::UIMgr::Instance()->UICreate(path_prefab, false);
     if (UI_Teach* overlay = Instance()) overlay->Set(p_teachSaveID, std::move(p_infos));
+}
+
+namespace {
+bool SamePart(int p_id, const std::vector<TeachInfo>& p_steps, int p_otherId, const std::vector<TeachInfo>& p_other) {
+    if (p_id != p_otherId || p_steps.empty() != p_other.empty()) return false;
+    return p_steps.empty() ||
+           (p_steps[0].content == p_other[0].content && p_steps[0].button.Get() == p_other[0].button.Get());
+}
+}  // namespace
+
+void UI_Teach::EnableTeachOnce(int p_teachSaveID, const std::vector<TeachInfo>& p_infos) {
+    if (UI_Teach* open = Instance(); open && !open->Closing() && SamePart(p_teachSaveID, p_infos, open->_teachSaveID, open->teachs))
+        return;
+    if (DiruRori::Global* global = DiruRori::Global::Instance())
+        for (const TeachQueue& waiting : global->teachCache)
+            if (SamePart(p_teachSaveID, p_infos, waiting.teachSaveID, waiting.infos)) return;
+    EnableTeach(p_teachSaveID, p_infos);
 }
 
 float UI_Teach::DialogueY(bool hasObject, float objectY, int windowPosY) {
@@ -68,6 +87,7 @@ void UI_Teach::ShowTeach() {
     const TeachInfo& step = teachs[teachsIndex];
     lockBt = step.lockButton;
     GameObject* object = step.button.Get();
+    BringIntoView(object);
     // A step without an object lifts nothing, whatever an earlier step left unlifted.
     _buttonCache = object;
     const float objectY = object ? transform()->InverseTransformPoint(CentreOf(object)).y : 0.0f;
@@ -111,6 +131,23 @@ Routine UI_Teach::RefreshTextContent(std::string p_content) {
 
 void UI_Teach::ShowWholeText() {
     if (Text* label = content.eText()) label->SetText(lastTeachText);
+}
+
+void UI_Teach::BringIntoView(GameObject* obj) {
+    // Under the overlay nothing scrolls: an object of a scrolling list (the hub's street) is
+    // scrolled to the middle of its view before it is lifted, or the finger could not reach it.
+    ScrollRect* scroll = obj ? obj->GetComponentInParent<ScrollRect>() : nullptr;
+    RectTransform* content = scroll ? scroll->content() : nullptr;
+    RectTransform* view = scroll ? scroll->viewport() : nullptr;
+    if (!content || !view || !obj->transform()->IsChildOf(content->transform())) return;
+    const Vector3 at = view->InverseTransformPoint(CentreOf(obj));
+    const Vector2 middle = view->rect().center();
+    Vector2 shift{scroll->horizontal ? middle.x - at.x : 0.0f, scroll->vertical ? middle.y - at.y : 0.0f};
+    content->SetAnchoredPosition(content->anchoredPosition() + shift);
+    // No further than the list goes.
+    if (scroll->horizontal) scroll->SetHorizontalNormalizedPosition(std::clamp(scroll->horizontalNormalizedPosition(), 0.0f, 1.0f));
+    if (scroll->vertical) scroll->SetVerticalNormalizedPosition(std::clamp(scroll->verticalNormalizedPosition(), 0.0f, 1.0f));
+    scroll->StopMovement();
 }
 
 Vector3 UI_Teach::CentreOf(GameObject* obj) const {
@@ -200,6 +237,7 @@ void UI_Teach::SkipCallback() {
 }
 
 void UI_Teach::CustomDestroy() {
+    _closing = true;
     ReturnLiftedObject();
     if (LocalSaveMgr::accountDat) {
         LocalSaveMgr::TeachFinish(_teachSaveID);

@@ -34,6 +34,10 @@ public:
     // The one entry point of every tutorial: opens the overlay, or queues the tutorial when one
     // is open.
     static void EnableTeach(int p_teachSaveID, std::vector<TeachInfo> p_infos);
+    // EnableTeach, unless the same part of the tutorial (its id and its first step) is on the
+    // overlay or waiting already: for screens that start their part on every refresh. The part a
+    // screen before left on its way out (the result screen's, under the same id) is another part.
+    static void EnableTeachOnce(int p_teachSaveID, const std::vector<TeachInfo>& p_infos);
     // Where the dialogue box stands for an object whose centre is at `objectY` in overlay space.
     static float DialogueY(bool hasObject, float objectY, int windowPosY);
 
@@ -64,6 +68,9 @@ public:
     // Goes on as a tap on the lifted object would when `obj` is the one lifted (a drag the step
     // asked for has been made); false otherwise.
     bool PassStepOf(GameObject* obj);
+    // The last step is done and the overlay is on its way out (it goes at the end of the frame): a
+    // tutorial started now waits for the next overlay.
+    bool Closing() const { return _closing; }
     // The object lifted now (null when none).
     GameObject* LiftedObject() const { return _liftedTap >= 0 ? _buttonCache.Get() : nullptr; }
 
@@ -76,8 +83,10 @@ private:
     // Puts the lifted object back under its former parent (destroyed when that parent is gone).
     void ReturnLiftedObject();
     Vector3 CentreOf(GameObject* obj) const;
+    void BringIntoView(GameObject* obj);
 
     RoutineHandle _typing;
+    bool _closing = false;
     // The lifted object's tap listener (-1: nothing lifted).
     int _liftedTap = -1;
     // The lifted object's picture that let taps through before it was lifted (none: it caught them).

@@ -50,8 +50,6 @@ protected:
 
 private:
     void RefreshLocks();
-    // Queues a tutorial unless the same one is open or already waiting.
-    static void EnableTeachOnce(int p_teachId, const std::vector<TeachInfo>& p_steps);
     static bool HasFeature(int p_feature);
     void SetSigns(bool p_shown);
 };

@@ -23,8 +23,6 @@ namespace {
 
 using Cell = Finger::Cell;
 
-bool Is(float id, float step) { return std::fabs(id - step) < 1e-3f; }
-
 class TeachByFingerTest : public TeachLevelTest {
 protected:
     TutorialFinger player;
@@ -38,13 +36,6 @@ protected:
         Step();
         ASSERT_TRUE(Finger::RunUntil([&] { return Ui() != nullptr; }, 5));
     }
-    static int Colour(int h, int w) {
-        auto& run = BaseConfigs::GetInstance();
-        if (!run.IsInsideBoard(h, w) || run.mapArray[h][w] != BaseConfigs::MapType_Enemy_Pt) return 0;
-        GameObject* obj = run.MapObjectAt(h, w);
-        auto* enemy = obj ? obj->GetComponent<Obs_enemy>() : nullptr;
-        return enemy ? static_cast<int>(enemy->enemyType) : 0;
-    }
     // Three or more enemies of one colour in a straight line from the hero: the hero first.
     std::vector<Cell> StraightChain() const {
         BaseRole* hero = cfg.baseRole.Get();
@@ -52,48 +43,12 @@ protected:
             for (int dw = -1; dw <= 1; ++dw) {
                 if (dh == 0 && dw == 0) continue;
                 std::vector<Cell> line{{hero->high, hero->wide}};
-                const int colour = Colour(hero->high + dh, hero->wide + dw);
-                for (int k = 1; colour != 0 && Colour(hero->high + k * dh, hero->wide + k * dw) == colour; ++k)
+                const int colour = TutorialFinger::Colour(hero->high + dh, hero->wide + dw);
+                for (int k = 1; colour != 0 && TutorialFinger::Colour(hero->high + k * dh, hero->wide + k * dw) == colour; ++k)
                     line.push_back({hero->high + k * dh, hero->wide + k * dw});
                 if (line.size() >= 4) return line;
             }
         return {};
-    }
-    // A chain of one colour from the hero that ends on the champion with the attack to link it,
-    // hero first; empty when the board holds none.
-    std::vector<Cell> ChainToTheChampion() const {
-        GameObject* champion = cfg.first_vrndz.Get();
-        auto* cell = champion ? champion->GetComponent<BaseMapItem>() : nullptr;
-        auto* elite = champion ? champion->GetComponent<Obs_enemy_elite>() : nullptr;
-        if (!cell || !elite || cell->isDie) return {};
-        const Cell target{cell->high, cell->wide};
-        const int colour = static_cast<int>(elite->enemyType);
-        BaseRole* hero = cfg.baseRole.Get();
-        std::vector<Cell> path{{hero->high, hero->wide}}, best;
-        std::vector<std::vector<bool>> used(cfg.mapArray.size(), std::vector<bool>(cfg.mapArray[0].size(), false));
-        int budget = 20000;
-        std::function<void(int)> grow = [&](int atk) {
-            if (--budget < 0 || !best.empty()) return;
-            const Cell from = path.back();
-            if (path.size() > 1 && std::abs(from.first - target.first) <= 1 && std::abs(from.second - target.second) <= 1 &&
-                atk >= elite->hp) {
-                best = path;
-                best.push_back(target);
-                return;
-            }
-            for (int dh = -1; dh <= 1; ++dh)
-                for (int dw = -1; dw <= 1; ++dw) {
-                    const int h = from.first + dh, w = from.second + dw;
-                    if ((dh == 0 && dw == 0) || Colour(h, w) != colour || used[h][w]) continue;
-                    used[h][w] = true;
-                    path.push_back({h, w});
-                    grow(atk + 1);
-                    path.pop_back();
-                    used[h][w] = false;
-                }
-        };
-        grow(1);
-        return best;
     }
 };
 
@@ -178,24 +133,11 @@ TEST_F(TeachByFingerTest, LevelFourExplainsTheShieldOnItsButtonAndItsButtonWaits
 TEST_F(TeachByFingerTest, LevelEightFramesTheChampionAndItsGoalDialogueClosesOnATapOnTheGoalBox) {
     ASSERT_NO_FATAL_FAILURE(Start(8));
     const std::string goal = WordStork::GetWord(8058);
-    auto goalShown = [&] { return std::find(player.seen.begin(), player.seen.end(), goal) != player.seen.end(); };
-    for (int turn = 0; turn < 40 && !goalShown() && !TutorialFinger::Ended(); ++turn) {
-        ASSERT_TRUE(player.FollowUntil([] { return TutorialFinger::MayAct() || TutorialFinger::Ended() || TutorialFinger::CloseHintCard(); }, 30))
-            << player.SeenText();
-        if (goalShown() || TutorialFinger::Ended() || !TutorialFinger::MayAct()) continue;
-        // Once the champion is framed, every turn that can reach it goes for it.
-        std::vector<Cell> chain = Is(Ui()->curGameTeachID, 10) ? ChainToTheChampion() : std::vector<Cell>{};
-        if (chain.empty()) {
-            ASSERT_TRUE(player.PlayTurn()) << player.SeenText();
-            continue;
-        }
-        ASSERT_TRUE(Finger::DragCells(chain));
-        ASSERT_TRUE(Finger::Tap(Ui()->btn_atk.gObject.Get()));
-    }
+    for (int turn = 0; turn < 40 && !TutorialFinger::Finished(208) && !TutorialFinger::Ended(); ++turn)
+        ASSERT_TRUE(player.PlayTurn()) << player.SeenText();
     ASSERT_TRUE(player.FollowUntil([] { return !TutorialFinger::Shown() && TutorialFinger::Finished(208); }, 30))
         << player.SeenText();
     EXPECT_TRUE(player.SeenInOrder({"spot: " + WordStork::GetWord(8057), goal})) << player.SeenText();
-    EXPECT_TRUE(TutorialFinger::Finished(208));
 }
 
 }  // namespace

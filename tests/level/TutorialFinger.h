@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,12 +18,14 @@
 #include "level/GameUICtrl.h"
 #include "level/LevelStart_jxTipsCtrl.h"
 #include "level/UI_Teach.h"
+#include "objects/Obs_enemy.h"
+#include "objects/Obs_enemy_elite.h"
 #include "tests/support/FingerBoard.h"
 
 // A player who follows the tutorials with a finger alone: reads each dialogue line and spotlight to
 // its end, then taps what the step asks for (the lifted object, else the dialogue box; anywhere for
-// a spotlight); on the board drags the path the level teaches or the chain the built-in player
-// would choose, and presses attack. Everything a tutorial showed is kept in `seen`, in order: a
+// a spotlight); on the board drags the path the level teaches, a chain to level 8's champion once
+// it is framed, or the chain the built-in player would choose, and presses attack. Everything a tutorial showed is kept in `seen`, in order: a
 // dialogue line's text, "spot: " and a spotlight's text, "lift: " and the name of what a line
 // without words lifts.
 class TutorialFinger {
@@ -130,6 +133,49 @@ public:
         return true;
     }
 
+    // The colour of an ordinary enemy in the cell, 0 for anything else.
+    static int Colour(int h, int w) {
+        if (!Run().IsInsideBoard(h, w) || Run().mapArray[h][w] != BaseConfigs::MapType_Enemy_Pt) return 0;
+        GameObject* obj = Run().MapObjectAt(h, w);
+        auto* enemy = obj ? obj->GetComponent<Obs_enemy>() : nullptr;
+        return enemy ? static_cast<int>(enemy->enemyType) : 0;
+    }
+    // A chain of one colour from the hero that ends on the champion with the attack to link it,
+    // hero first; empty when the board holds none.
+    static std::vector<Finger::Cell> ChainToTheChampion() {
+        GameObject* champion = Run().first_vrndz.Get();
+        auto* cell = champion ? champion->GetComponent<BaseMapItem>() : nullptr;
+        auto* elite = champion ? champion->GetComponent<Obs_enemy_elite>() : nullptr;
+        if (!cell || !elite || cell->isDie) return {};
+        const Finger::Cell target{cell->high, cell->wide};
+        const int colour = static_cast<int>(elite->enemyType);
+        BaseRole* hero = Run().baseRole.Get();
+        std::vector<Finger::Cell> path{{hero->high, hero->wide}}, best;
+        std::vector<std::vector<bool>> used(Run().mapArray.size(), std::vector<bool>(Run().mapArray[0].size(), false));
+        int budget = 20000;
+        std::function<void(int)> grow = [&](int atk) {
+            if (--budget < 0 || !best.empty()) return;
+            const Finger::Cell from = path.back();
+            if (path.size() > 1 && std::abs(from.first - target.first) <= 1 && std::abs(from.second - target.second) <= 1 &&
+                atk >= elite->hp) {
+                best = path;
+                best.push_back(target);
+                return;
+            }
+            for (int dh = -1; dh <= 1; ++dh)
+                for (int dw = -1; dw <= 1; ++dw) {
+                    const int h = from.first + dh, w = from.second + dw;
+                    if ((dh == 0 && dw == 0) || Colour(h, w) != colour || used[h][w]) continue;
+                    used[h][w] = true;
+                    path.push_back({h, w});
+                    grow(atk + 1);
+                    path.pop_back();
+                    used[h][w] = false;
+                }
+        };
+        grow(1);
+        return best;
+    }
     // The cells a finger drags for the next turn, from the hero outwards (the hero first): the path
     // level 1 lights at this step, else the built-in player's chain.
     static std::vector<Finger::Cell> NextPath() {
@@ -142,6 +188,9 @@ public:
             else if (level->curGameTeachID == 2) taught = &level->level_1_teachHW_2;
             else if (level->curGameTeachID == 3) taught = &level->level_1_teachHW_3;
         }
+        // Level 8 has framed the champion: the player goes for it whenever a chain reaches it.
+        if (Run().curGameLevel == 8 && level && level->curGameTeachID > 9.9f && level->curGameTeachID < 10.1f)
+            if (std::vector<Finger::Cell> chain = ChainToTheChampion(); !chain.empty()) return chain;
         if (taught)
             for (const auto& c : *taught) cells.push_back({c[0], c[1]});
         else
