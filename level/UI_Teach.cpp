@@ -10,6 +10,7 @@
 #include "core/ui/PlinthEventListener.h"
 #include "core/ui/UIMgr.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -179,9 +180,24 @@ void UI_Teach::SetTeachBt() {
         _liftedGraphic = picture;
     }
     Ref<UI_Teach> self = this;
-    _liftedTap = PlinthEventListener::Get(object)->onPointerClickNoParameter.AddListener([self] {
+    auto next = [self] {
         if (UI_Teach* teach = self.Get()) teach->BtCallback();
-    });
+    };
+    _liftedTap = PlinthEventListener::Get(object)->onPointerClickNoParameter.AddListener(next);
+    // A tap on a part of it that takes taps itself (a button in a box) is a tap on it too.
+    _innerTaps.clear();
+    std::vector<Transform*> below{t};
+    while (!below.empty()) {
+        Transform* at = below.back();
+        below.pop_back();
+        for (int i = 0; i < at->childCount(); ++i) {
+            GameObject* part = at->GetChild(i)->gameObject();
+            below.push_back(part->transform());
+            const auto& parts = part->components();
+            if (std::any_of(parts.begin(), parts.end(), [](Component* c) { return dynamic_cast<IPointerClickHandler*>(c); }))
+                _innerTaps.emplace_back(part, PlinthEventListener::Get(part)->onPointerClickNoParameter.AddListener(next));
+        }
+    }
 }
 
 void UI_Teach::ReturnLiftedObject() {
@@ -192,6 +208,9 @@ void UI_Teach::ReturnLiftedObject() {
     if (GameObject* h = hand.gObject.Get()) h->SetActive(false);
     if (Graphic* picture = _liftedGraphic.Get()) picture->raycastTarget = false;
     _liftedGraphic = nullptr;
+    for (const auto& [part, partTap] : std::exchange(_innerTaps, {}))
+        if (GameObject* go = part.Get())
+            if (auto* relay = go->GetComponent<PlinthEventListener>()) relay->onPointerClickNoParameter.RemoveListener(partTap);
     if (!object) return;
     if (auto* relay = object->GetComponent<PlinthEventListener>()) relay->onPointerClickNoParameter.RemoveListener(tap);
     GameObject* parent = _buttonParentCache.Get();

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/SingleInstance.h"
@@ -87,8 +88,9 @@ private:
 
     RoutineHandle _typing;
     bool _closing = false;
-    // The lifted object's tap listener (-1: nothing lifted).
+    // The lifted object's tap listener (-1: nothing lifted), and those on its parts that take taps.
     int _liftedTap = -1;
+    std::vector<std::pair<Ref<GameObject>, int>> _innerTaps;
     // The lifted object's picture that let taps through before it was lifted (none: it caught them).
     Ref<Graphic> _liftedGraphic;
 };

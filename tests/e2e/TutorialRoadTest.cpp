@@ -15,6 +15,8 @@
 #include "level/GameEndUICtrl.h"
 #include "menus/UIEquip.h"
 #include "menus/UIMap.h"
+#include "menus/UIPart_map.h"
+#include "menus/UIPart_mapTag.h"
 #include "menus/UIPart_common_bottomMenu.h"
 #include "menus/UITreatment.h"
 #include "menus/UI_Main.h"
@@ -218,6 +220,22 @@ TEST_F(TutorialRoadTest, LevelEightsGoalDialogueClosesOnATapOnTheGoalBox) {
     EXPECT_TRUE(player.SeenInOrder({"spot: " + WordStork::GetWord(8057), WordStork::GetWord(8058)})) << player.SeenText();
     EXPECT_TRUE(TutorialFinger::Finished(208));
     ASSERT_TRUE(Finger::WaitFor([&] { return ServerHasFinished(account, 208); }, 30, "the server's save"));
+}
+
+// The chapter's boss level tapped on the map while its reward levels are not cleared: the lock
+// explained, its box lifted first.
+TEST_F(TutorialRoadTest, TheBossLevelsLockIsExplainedOnTheMapByFinger) {
+    ASSERT_TRUE(StartServer());
+    StartGame();
+    StartServices();
+    ASSERT_NO_FATAL_FAILURE(GuestWhoPassed(10));
+    account = LocalSaveMgr::lastLoginAccount()->account;
+    UIMap* map = Panel<UIMap>("UI_Map");
+    ASSERT_TRUE(Finger::Tap(map->currentChapterMap->mapTags[9]->gameObject()));
+    ASSERT_TRUE(player.FollowUntil([] { return TutorialFinger::Finished(105) && !UI_Teach::Instance(); }, 30))
+        << player.SeenText() << OpenPanels();
+    EXPECT_EQ(player.seen, TutorialFinger::Words({8043, 8044, 8045, 8046}));
+    ASSERT_TRUE(Finger::WaitFor([&] { return ServerHasFinished(account, 105); }, 30, "the server's save"));
 }
 
 }  // namespace
