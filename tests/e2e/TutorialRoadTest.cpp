@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/ConstData.h"
+#include "core/EquipmentDat.h"
 #include "level/GameEndUICtrl.h"
 #include "menus/UIEquip.h"
 #include "menus/UIMap.h"
@@ -58,11 +59,19 @@ protected:
     }
     // A new guest at the hub with the hub's tutorial skipped by its skip control and the map's
     // marked as seen; then the save of a player who has passed the levels before `level` with
-    // the goods they bring.
+    // the goods they bring (past level 3, with the shield on the bar).
     void GuestWhoPassed(int level) {
         ASSERT_NO_FATAL_FAILURE(NewGuestByFinger());
         LocalSaveMgr::TeachFinish(102);
         for (int passed = 1; passed < level; ++passed) LocalSaveMgr::PassLevel(passed, {1});
+        if (level > 3) {  // the workshop's chain after level 3 made the shield and put it on the bar
+            EquipmentDat shield(kShield);
+            shield.complete = true;
+            shield.durability = 8;
+            LocalSaveMgr::accountDat->equipmentLibrary.Set(kShield, shield);
+            LocalSaveMgr::accountDat->equipmentUseList[0] = kShield;
+            LocalSaveMgr::TeachFinish(103);
+        }
         LocalSaveMgr::AddGoods(ConstData::coinId, 100);
         LocalSaveMgr::AddGoods(1003, 2);
         LocalSaveMgr::Save();
@@ -190,10 +199,12 @@ TEST_F(TutorialRoadTest, TheEquipmentChainAfterLevelThreeIsFollowedByFingerAndTh
     }, 30, "the server's save"));
 }
 
-// After a win of level 4: the result screen points home, the hub at the clinic, whose line ends
-// the chain.
+// Level 4 with the shield on the bar explains its button; after the win the result screen points
+// home, the hub at the clinic, whose line ends the chain.
 TEST_F(TutorialRoadTest, TheClinicChainAfterLevelFourIsFollowedByFinger) {
     ASSERT_NO_FATAL_FAILURE(NewGuestWins(4));
+    EXPECT_TRUE(player.SeenInOrder(TutorialFinger::Words({8039, 8040, 8041}))) << player.SeenText();  // the shield's button
+    EXPECT_TRUE(TutorialFinger::Finished(207));
     player.seen.clear();
     ASSERT_TRUE(FollowTheResultUntil([] { return Settled("UI_Treatment") && UI_Teach::nextTeachTag == -1 && !UI_Teach::Instance(); }))
         << player.SeenText() << OpenPanels() << " tag " << UI_Teach::nextTeachTag;
