@@ -5,6 +5,7 @@
 #include "core/ConstData.h"
 #include "core/LocalSaveMgr.h"
 #include "core/WordStork.h"
+#include "core/ui/OpenOnce.h"
 #include "core/ui/UIMgr.h"
 #include "core/ui/UI_Prompt.h"
 #include "engine/log/Log.h"
@@ -95,7 +96,7 @@ void LocalSaveMgr::LackReaction(int p_goodsID, int p_lackTip) {
     bool coinStore = p_goodsID == ConstData::coinId && p_lackTip == 1;
     if (ticketStore || coinStore) {
         if (storeJump) storeJump(ticketStore ? kStoreTicketPosition : kStoreCoinPosition, ticketStore ? 1 : 0);
-        if (DiruRori::UIMgr* ui = DiruRori::UIMgr::Instance()) ui->UICreate("UIPrefabs/UI_Store", false);
+        DiruRori::OpenOnce("UIPrefabs/UI_Store", false);
     }
     const Goods_Config* goods = ConfigLoadMgr::goodsConfigMgr.GetData(p_goodsID);
     std::string name = goods ? WordStork::GetWord(goods->nameId) : std::to_string(p_goodsID);

@@ -16,6 +16,7 @@
 #include "core/WordStork.h"
 #include "core/ui/PanelBinding.h"
 #include "core/ui/PlinthEventListener.h"
+#include "core/ui/OpenOnce.h"
 #include "core/ui/UIMgr.h"
 #include "core/ui/UiWidgets.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -543,7 +544,7 @@ void GameEndUICtrl::Btn_toNextClick() {
 void GameEndUICtrl::Btn_toAgainClick() {
     if (!LocalSaveMgr::accountDat || !LocalSaveMgr::IsGoodsEnough(kTicketId, 1, 1)) {
         if (LocalSaveMgr::storeJump) LocalSaveMgr::storeJump(kStoreTicketList, 0);
-        if (UIMgr* ui = UIMgr::Instance()) ui->UICreate("UIPrefabs/UI_Store", true, {});
+        DiruRori::OpenOnce("UIPrefabs/UI_Store", true);
         return;
     }
     if (LocalSaveMgr::GetHeroHp(-1) <= 0) {

@@ -13,7 +13,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "level/TextLetters.h"
 
 
@@ -88,7 +87,6 @@ void UI_Teach::ShowTeach() {
     const TeachInfo& step = teachs[teachsIndex];
     lockBt = step.lockButton;
     GameObject* object = step.button.Get();
-    BringIntoView(object);
     // A step without an object lifts nothing, whatever an earlier step left unlifted.
     _buttonCache = object;
     const float objectY = object ? transform()->InverseTransformPoint(CentreOf(object)).y : 0.0f;
@@ -132,23 +130,6 @@ Routine UI_Teach::RefreshTextContent(std::string p_content) {
 
 void UI_Teach::ShowWholeText() {
     if (Text* label = content.eText()) label->SetText(lastTeachText);
-}
-
-void UI_Teach::BringIntoView(GameObject* obj) {
-    // Under the overlay nothing scrolls: an object of a scrolling list (the hub's street) is
-    // scrolled to the middle of its view before it is lifted, or the finger could not reach it.
-    ScrollRect* scroll = obj ? obj->GetComponentInParent<ScrollRect>() : nullptr;
-    RectTransform* content = scroll ? scroll->content() : nullptr;
-    RectTransform* view = scroll ? scroll->viewport() : nullptr;
-    if (!content || !view || !obj->transform()->IsChildOf(content->transform())) return;
-    const Vector3 at = view->InverseTransformPoint(CentreOf(obj));
-    const Vector2 middle = view->rect().center();
-    Vector2 shift{scroll->horizontal ? middle.x - at.x : 0.0f, scroll->vertical ? middle.y - at.y : 0.0f};
-    content->SetAnchoredPosition(content->anchoredPosition() + shift);
-    // No further than the list goes.
-    if (scroll->horizontal) scroll->SetHorizontalNormalizedPosition(std::clamp(scroll->horizontalNormalizedPosition(), 0.0f, 1.0f));
-    if (scroll->vertical) scroll->SetVerticalNormalizedPosition(std::clamp(scroll->verticalNormalizedPosition(), 0.0f, 1.0f));
-    scroll->StopMovement();
 }
 
 Vector3 UI_Teach::CentreOf(GameObject* obj) const {

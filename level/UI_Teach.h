@@ -84,7 +84,6 @@ private:
     // Puts the lifted object back under its former parent (destroyed when that parent is gone).
     void ReturnLiftedObject();
     Vector3 CentreOf(GameObject* obj) const;
-    void BringIntoView(GameObject* obj);
 
     RoutineHandle _typing;
     bool _closing = false;

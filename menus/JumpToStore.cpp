@@ -2,6 +2,7 @@
 
 #include "core/AudioMgr.h"
 #include "core/ui/PlinthEventListener.h"
+#include "core/ui/OpenOnce.h"
 #include "core/ui/UIMgr.h"
 #include "engine/resources/Template.h"
 #include "menus/UI_Store.h"
@@ -18,5 +19,5 @@ void JumpToStore::Start() {
 void JumpToStore::JumpTo() {
     if (AudioMgr* audio = AudioMgr::Instance()) audio->Play("currency_button");
     UI_Store::jumpToTarget = jumpToTarget;
-    DiruRori::UIMgr::Instance()->UICreate(UI_Store::path_prefab, true);
+    DiruRori::OpenOnce(UI_Store::path_prefab, true);
 }

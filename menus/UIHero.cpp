@@ -7,6 +7,7 @@
 #include "core/HeroUISpine.h"
 #include "core/LocalSaveMgr.h"
 #include "core/WordStork.h"
+#include "core/ui/OpenOnce.h"
 #include "core/ui/UIMgr.h"
 #include "core/ui/UiWidgets.h"
 #include "menus/UIPartHero.h"
@@ -105,7 +106,7 @@ void UIHero::BtUseCallback() {
 
 void UIHero::BtGetCallback() {
     UI_Store::jumpToTarget = kStoreHeroTab;
-    DiruRori::UIMgr::Instance()->UICreate(UI_Store::path_prefab, true);
+    DiruRori::OpenOnce(UI_Store::path_prefab, true);
 }
 
 void UIHero::BtEscCallback() {

@@ -13,6 +13,7 @@
 #include "core/ReadConfigs.h"
 #include "core/TalkingDataMgr.h"
 #include "core/WordStork.h"
+#include "core/ui/OpenOnce.h"
 #include "core/ui/UIMgr.h"
 #include "core/ui/UI_Prompt.h"
 #include "core/ui/UI_Tips.h"
@@ -296,7 +297,7 @@ void UIMap::SelectLevel(int p_levelId, const Vector3& p_pos) {
     bool special = false;
     int specialWord = 0;
     if (p_levelId < kFirstRewardLevel) {
-        Text_levelID.eText()->SetText(Format2(Word(10045) + ":{1}", std::to_string(p_levelId), Word(row->lvNameId)));
+        Text_levelID.eText()->SetText(Format2(Word(10045) + ": {1}", std::to_string(p_levelId), Word(row->lvNameId)));
         Text_targetNum.eText()->SetText(target + std::to_string(parsed ? TargetCount(parsed->basic_task) : 0));
         special = row->SpReward != "{}" && !row->SpReward.empty();
         specialWord = 10129;
@@ -405,7 +406,7 @@ void UIMap::BtHomeCallback() {
     UIMgr::Instance()->UICreate(UIModule::UIMain, true, {path_prefab});
 }
 
-void UIMap::BtHeroCallback() { UIMgr::Instance()->UICreate(UITreatment::path_prefab, true); }
+void UIMap::BtHeroCallback() { DiruRori::OpenOnce(UITreatment::path_prefab, true); }
 
 void UIMap::BtSetCallback() { UI_Set::Create(0); }
 

@@ -8,6 +8,7 @@
 #include "core/LocalSaveMgr.h"
 #include "core/TalkingDataMgr.h"
 #include "core/WordStork.h"
+#include "core/ui/OpenOnce.h"
 #include "core/ui/UIMgr.h"
 #include "core/ui/UI_Prompt.h"
 #include "core/ui/UI_Tips.h"
@@ -45,7 +46,7 @@ void OpenScreen(const std::string& p_path, bool p_uiAni, const std::vector<std::
         UI_Prompt::Create(WordStork::GetWord(kComingSoonWord));
         return;
     }
-    UIMgr::Instance()->UICreate(p_path, p_uiAni, p_desUIPath);
+    DiruRori::OpenOnce(p_path, p_uiAni, p_desUIPath);
 }
 
 std::string ModulePath(UIModule p_module) { return UIMgr::ModulePaths().at(p_module); }
@@ -140,6 +141,7 @@ void UI_Main::TeachCheck() {
     }
     if (HasFeature(kFeatureWorkshop)) {
         if (UI_Teach::nextTeachTag == 1031) {
+            ScrollTo(rocket04);
             UI_Teach::EnableTeachOnce(103, {TeachInfo(1, kLeft, "pilot27", WordStork::GetWord(8030)),
                                   TeachInfo(rocket04.gObject.Get(), true)});
             UI_Teach::nextTeachTag = 1032;
@@ -151,10 +153,12 @@ void UI_Main::TeachCheck() {
         }
     }
     if (HasFeature(kFeatureClinic) && UI_Teach::nextTeachTag == 1041) {
+        ScrollTo(rocket02);
         UI_Teach::EnableTeachOnce(104, {TeachInfo(1, kLeft, WordStork::GetWord(8052), rocket02.gObject.Get(), true)});
         UI_Teach::nextTeachTag = 1042;
     }
     if (HasFeature(kFeatureMatch) && UI_Teach::nextTeachTag == 1051) {
+        ScrollTo(rocket01);
         UI_Teach::EnableTeachOnce(105, {TeachInfo(1, kLeft, WordStork::GetWord(8063), rocket01.gObject.Get(), true)});
         UI_Teach::nextTeachTag = 1052;
     }
@@ -192,6 +196,23 @@ Routine UI_Main::PlayRocketAnimation() {
     SetShown(objsAnimationMask2, true);
     if (Global* global = Global::Instance()) global->playRocketAnimation = false;
     Refresh();
+}
+
+// The street scrolled so that the building stands in the middle of the screen, or as near as the
+// street's ends allow: a tutorial that lifts a building holds the street still, and a building
+// beyond the screen's edge could not be tapped.
+void UI_Main::ScrollTo(E& p_building) {
+    ScrollRect* street = Scroll.eScrollRect();
+    RectTransform* content = street ? street->content() : nullptr;
+    RectTransform* view = street ? street->viewport() : nullptr;
+    RectTransform* building = p_building.eRectTransform();
+    if (!content || !view || !building) return;
+    const float contentWidth = content->rect().width;
+    const float viewWidth = view->rect().width;
+    // The buildings stand about the street's middle; the street's left edge is its anchor.
+    const float x = contentWidth / 2 + building->anchoredPosition().x;
+    const float left = std::clamp(viewWidth / 2 - x, std::min(0.0f, viewWidth - contentWidth), 0.0f);
+    content->SetAnchoredPosition({left, content->anchoredPosition().y});
 }
 
 void UI_Main::SetSigns(bool p_shown) {

@@ -52,4 +52,5 @@ private:
     void RefreshLocks();
     static bool HasFeature(int p_feature);
     void SetSigns(bool p_shown);
+    void ScrollTo(E& p_building);
 };

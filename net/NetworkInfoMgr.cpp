@@ -1,6 +1,8 @@
 #include "net/NetworkInfoMgr.h"
 
 #include "core/LocalSaveMgr.h"
+#include "core/PromptWords.h"
+#include "core/WordStork.h"
 #include "core/ui/UIMgr.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
@@ -15,6 +17,8 @@ namespace {
 void HideLoadTag() {
     if (auto* ui = DiruRori::UIMgr::Instance()) ui->HideLoadTag();
 }
+
+void PromptWord(int p_word) { NetworkHooks::Prompt(WordStork::GetWord(p_word)); }
 
 }  // namespace
 
@@ -47,7 +51,9 @@ void NetworkInfoMgr::ResSavePlayerInfo(Message& msg) {
 }
 
 std::string NetworkInfoMgr::AccountAbnormalText() {
-    return "您的账号:(" + NetworkHooks::LastLoginAccount().account + ")异常，请联系FB跳跳乐咕噜咚粉丝页客服。";
+    const std::string account = NetworkHooks::LastLoginAccount().account;
+    if (account.empty()) return WordStork::GetWord(PromptWords::accountAbnormalUnnamed);
+    return WordStork::Format(WordStork::GetWord(PromptWords::accountAbnormal), account);
 }
 
 void NetworkInfoMgr::ResLoginResult(Message& msg) {
@@ -56,10 +62,10 @@ void NetworkInfoMgr::ResLoginResult(Message& msg) {
     if (result == 0) return;  // the loading tag stays up until the player base info
     HideLoadTag();
     switch (result) {
-        case 1: NetworkHooks::Prompt("登录失败"); break;
-        case -1: NetworkHooks::Prompt("账号不存在."); break;
-        case -2: NetworkHooks::Prompt("密码错误."); break;
-        case -3: NetworkHooks::Prompt("参数错误."); break;
+        case 1: PromptWord(PromptWords::loginFailed); break;
+        case -1: PromptWord(PromptWords::accountUnknown); break;
+        case -2: PromptWord(PromptWords::passwordWrong); break;
+        case -3: PromptWord(PromptWords::badRequest); break;
         case -4: NetworkHooks::Prompt(AccountAbnormalText()); break;
         default: break;
     }
@@ -71,7 +77,7 @@ void NetworkInfoMgr::ResCloseGame(Message& msg) {
     switch (type) {
         case 0: NetworkHooks::Logout(); break;
         case 1:
-            NetworkHooks::Prompt("您的账号已在其他设备登录。");
+            PromptWord(PromptWords::otherDevice);
             NetworkHooks::Logout();
             break;
         case 2:
@@ -87,8 +93,8 @@ void NetworkInfoMgr::ResCreateAccount(Message& msg) {
     auto& m = static_cast<ResCreateAccountMessage&>(msg);
     Log::Info("注册信息" + m.Account);
     RegisterCompleteCallback.Invoke(m);
-    if (m.Result == -3) NetworkHooks::Prompt("参数错误.");
-    else if (m.Result == -1) NetworkHooks::Prompt("账号已存在.");
+    if (m.Result == -3) PromptWord(PromptWords::badRequest);
+    else if (m.Result == -1) PromptWord(PromptWords::accountTaken);
 }
 
 void NetworkInfoMgr::ResDeleteAccountResult(Message& msg) {

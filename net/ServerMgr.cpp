@@ -4,6 +4,8 @@
 #include <future>
 #include <httplib.h>
 
+#include "core/PromptWords.h"
+#include "core/WordStork.h"
 #include "core/ui/UIMgr.h"
 #include "engine/log/Log.h"
 #include "net/NetDefine.h"
@@ -60,7 +62,7 @@ Routine ServerMgr::HTTPConnectionServer(std::string p_port, EventHandlerServerFi
                                         bool p_loopLink) {
     std::string address = RequestAddress(p_port);
     if (!NetworkHooks::InternetReachable()) {
-        NetworkHooks::Prompt("网络连接失败...");
+        NetworkHooks::Prompt(WordStork::GetWord(PromptWords::networkFailed));
         co_return;
     }
     auto get = httpGet ? httpGet : HttpGet;

@@ -67,7 +67,7 @@ void UIPartPlayerCard::RankSet(int p_rankIndex) {
         return;
     }
     ShowSprite(rankIcon, kOtherPlaceSprite);
-    SetText(rankNum, p_rankIndex == kUnranked ? std::string(kUnrankedText) : std::to_string(p_rankIndex));
+    SetText(rankNum, p_rankIndex == kUnranked ? WordStork::GetWord(kUnrankedWord) : std::to_string(p_rankIndex));
 }
 
 void UIPartPlayerCard::SetHeadIcon(int p_iconId) { ShowGoodsIcon(ima_headPortrait, p_iconId); }

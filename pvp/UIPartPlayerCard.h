@@ -16,7 +16,7 @@ public:
     static inline const char* const kPlaceSprites[3] = {"pvp16", "pvp15", "pvp14"};
     static constexpr const char* kOtherPlaceSprite = "krn23";
     // The badge text of a player without a place.
-    static constexpr const char* kUnrankedText = "未上榜";
+    static constexpr int kUnrankedWord = 10313;
     static constexpr int kUnranked = -1;
     static constexpr int kWinsWord = 10055;
     static constexpr int kRatioWord = 10057;

@@ -23,6 +23,14 @@ namespace {
 
 constexpr size_t kMaxAccountLength = NetDefine::MAX_ACCOUNT_LENGTH;
 constexpr int kRankRows = 50;
+// The name a fresh save of the game carries until the player picks one.
+constexpr const char* kUnnamedPlayer = "player";
+
+// A guest's first display name: "Guest" and the last four digits of its account, so two guests
+// meeting in a match can be told apart. The player can change it in the rename panel.
+std::string GuestName(const std::string& account) {
+    return "Guest " + account.substr(account.size() > 4 ? account.size() - 4 : 0);
+}
 
 template <typename T>
 T WithResult(int result) {
@@ -275,6 +283,8 @@ void GameServer::CreateAccount(GameSession& s, const std::string& account, const
                                  return;
                              }
                              (*c->save)["playerId"] = *playerId;
+                             auto& name = (*c->save)["playerName"];
+                             if (tourist && (!name.is_string() || name == kUnnamedPlayer)) name = GuestName(c->name);
                              db.StoreSave(c->name, SaveText::Encode(*c->save), AccountStore::CardOf(*c->save));
                              c->result = 0;
                          },

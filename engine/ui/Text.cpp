@@ -142,6 +142,14 @@ std::vector<Text::Line> Text::Layout(const std::vector<Run>& runs, float maxWidt
     return lines;
 }
 
+int Text::VisibleGlyphCount(const std::string& s) const {
+    Font& font = UsedFont();
+    int count = 0;
+    for (const Run& run : Parse(s))
+        if (run.c != U'\n' && font.GetGlyph(run.c, fontSize_).visible) ++count;
+    return count;
+}
+
 float Text::preferredWidth() {
     float w = 0;
     for (auto& l : Layout(Parse(TextForMesh()), -1)) w = std::max(w, l.width);

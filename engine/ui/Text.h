@@ -48,6 +48,9 @@ public:
 
     // The string the mesh is built from (the text itself; link labels and the like override it).
     virtual std::string TextForMesh() const { return text_; }
+    // The quads this label's mesh has for `s` (its rich-text tags, blanks and line breaks draw
+    // none), so that a part of the text can be found among the vertices.
+    int VisibleGlyphCount(const std::string& s) const;
 
     // "text", "fontSize", "font", "alignment" ("MiddleCenter"...), "lineSpacing",
     // "horizontalOverflow", "verticalOverflow", "richText", plus Graphic's.

@@ -23,6 +23,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "tests/engine/TestDataFolder.h"
+#include "tests/support/Finger.h"
 
 // A panel script for the test panels: counts its refreshes and may run an action inside one.
 class TestPanel : public Component, public DiruRori::UIBase {
@@ -87,9 +88,4 @@ protected:
 };
 
 // A tap at a screen point (pixels, origin bottom left), over two frames.
-inline void Tap(Vector2 screen) {
-    Input::PointerDown(screen);
-    HeadlessBackend::Step(UiTest::kDt);
-    Input::PointerUp(screen);
-    HeadlessBackend::Step(UiTest::kDt);
-}
+inline void Tap(Vector2 screen) { Finger::TapAt(screen); }

@@ -34,6 +34,7 @@
 #include "net/ServerMgr.h"
 #include "net/TamberNetWork.h"
 #include "tests/e2e/LoopbackServer.h"
+#include "tests/support/Finger.h"
 
 // The game as a player runs it, headless, against herolink-server on loopback: a device folder and a
 // server folder of the test's own, the game started through its real first scene, and taps on the
@@ -100,17 +101,8 @@ protected:
         GameObject* go = DiruRori::UIMgr::Instance()->uiObjs["UIPrefabs/" + panel].Get();
         return go ? go->GetComponent<T>() : nullptr;
     }
-    // A tap on the middle of an object, as a finger would.
-    static void Tap(GameObject* go) {
-        ASSERT_NE(go, nullptr);
-        auto* rt = go->GetComponent<RectTransform>();
-        auto corners = rt->GetWorldCorners();
-        Vector2 at = rt->GetComponentInParent<Canvas>()->WorldToScreen((corners[0] + corners[2]) * 0.5f);
-        Input::PointerDown(at);
-        HeadlessBackend::Step(1.0f / 60.0f);
-        Input::PointerUp(at);
-        HeadlessBackend::Step(1.0f / 60.0f);
-    }
+    // A tap on the middle of an object, as a finger would: it must be shown and uncovered there.
+    static void Tap(GameObject* go) { ASSERT_TRUE(Finger::Tap(go)); }
     // The switch curtain is up: the panel it replaces is still there until it has closed.
     static bool Switching() { return DiruRori::UIMgr::Instance()->switchAni->gameObject()->activeSelf(); }
     // Title, guest login, the comic skipped and the hub's first tutorial skipped: the hub of a new

@@ -99,7 +99,8 @@ TEST_F(MatchRunTest, APlayerAloneMeetsTheAIOpponentTheServerNamedAndPlaysItToThe
     ASSERT_TRUE(RunUntil([] { return Panel_PVP1V1Start::GetInstance() != nullptr; }));
     Run(3.0f);
     BoardAutoPlayer::enabled = true;  // it plays the arena once it is there
-    Tap(Panel_PVP1V1Start::GetInstance()->obj_startScore_1.Get());
+    // The first-move screen answers a press anywhere on it; a finger taps its own score.
+    Finger::TapAt(Finger::CentreOf(Panel_PVP1V1Start::GetInstance()->obj_startScore_1.Get()));
     const int arena = opponent.MapID + Panel_PVP1V1Start::kArenaLevelBase;
     ASSERT_TRUE(RunUntil([arena] {
         return Configs().gameType == BaseConfigs::GameType::PVP_PWS_1V1 && Configs().curGameLevel == arena;
@@ -177,6 +178,7 @@ TEST_F(MatchRunTest, AnOpponentWhoDropsLeavesTheOtherWithAWin) {
     ASSERT_EQ(ranks->GetRankList().size(), 2u);
     EXPECT_EQ(ranks->GetRankList()[0].PlayerId, player);
     EXPECT_EQ(ranks->GetRankList()[0].Win, 1);
+    EXPECT_EQ(ranks->GetRankList()[0].PlayerName.rfind("Guest ", 0), 0u) << "a guest has a name of its own";
     EXPECT_EQ(ranks->GetRankList()[1].PlayerName, "player");
     EXPECT_EQ(ranks->GetRankList()[1].Fail, 1);
 }

@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "level/LevelComponents.h"
 #include "tests/engine/TestDataFolder.h"
+#include "tests/support/Finger.h"
 
 // The game's own content, a headless 540 x 960 frame at an exact 60 Hz, the panel manager and the
 // application object on a fresh data folder, and a local account loaded.
@@ -74,12 +75,7 @@ protected:
         const auto corners = rt->GetWorldCorners();
         return rt->GetComponentInParent<Canvas>()->WorldToScreen((corners[0] + corners[2]) * 0.5f);
     }
-    static void Tap(Vector2 screen) {
-        Input::PointerDown(screen);
-        Step();
-        Input::PointerUp(screen);
-        Step();
-    }
+    static void Tap(Vector2 screen) { Finger::TapAt(screen); }
     // A panel of the screen underneath, stretched over the UI root.
     static GameObject* MakeScreen(const std::string& name) {
         GameObject* screen = GameObject::CreateWith<RectTransform>(name, ui()->uiParent.Get());

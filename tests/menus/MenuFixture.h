@@ -31,6 +31,7 @@
 #include "menus/MenuComponents.h"
 #include "net/ServerMgr.h"
 #include "tests/engine/TestDataFolder.h"
+#include "tests/support/Finger.h"
 
 // The game's content on a fresh data folder, a headless 540 x 960 frame at an exact 60 Hz step, a
 // fixed seed, the panel manager and the application object (tables and texts loaded), and a fresh
@@ -123,12 +124,7 @@ protected:
         return rt->GetComponentInParent<Canvas>()->WorldToScreen(mid);
     }
     // A tap at a screen point (pixels, origin bottom left), over two frames.
-    static void Tap(Vector2 screen) {
-        Input::PointerDown(screen);
-        Step();
-        Input::PointerUp(screen);
-        Step();
-    }
+    static void Tap(Vector2 screen) { Finger::TapAt(screen); }
     static std::string Snapshot(const std::string& name) {
         std::filesystem::path dir = std::filesystem::path(MENUS_SNAPSHOT_DIR);
         std::filesystem::create_directories(dir);

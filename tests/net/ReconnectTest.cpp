@@ -126,7 +126,7 @@ TEST_F(ReconnectTest, ResendAfterReconnectAndLogin) {
             ServerSends(refused);
             DeliverToClient(1);
             EXPECT_TRUE(send->IsReconnecting());
-            EXPECT_EQ(prompts, std::vector<std::string>{"密码错误."});
+            EXPECT_EQ(prompts, std::vector<std::string>{"Wrong password."});
             ResPlayerBaseInfoMessage base;
             base.PlayerInfo = "server copy";
             ServerSends(base);

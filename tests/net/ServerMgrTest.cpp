@@ -84,7 +84,7 @@ TEST_F(ServerMgrTest, NoNetworkOnlyPrompts) {
     NetworkHooks::internetReachable = [] { return false; };
     Fetch(ServerMgr::address_serverList(), true, 10);
     EXPECT_EQ(attempts, 0);
-    EXPECT_EQ(prompts, std::vector<std::string>{"网络连接失败..."});
+    EXPECT_EQ(prompts, std::vector<std::string>{"Network connection failed..."});
 }
 
 // The real GET against a loopback HTTP server: a body up to the bound is returned whole, a longer

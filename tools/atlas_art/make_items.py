@@ -481,9 +481,14 @@ def shifted(layers, dx, dy):
 
 def hints_and_chapters():
     hand = [poly([(0, 0), (14, 0), (14, 30), (34, 34), (34, 64), (4, 64), (-8, 36)], "skin", stroke="ink", sw=3, round=6)]
-    pictures = {4: sprites["equip_2044"]["layers"], 5: sprites["target_gem"]["layers"], 6: sprites["target_keybox"]["layers"],
-                7: sprites["target_4001"]["layers"], 8: sprites["target_5031"]["layers"], 9: sprites["target_6001"]["layers"],
-                1001: sprites["ui_enemy_01"]["layers"]}
+    # What each level's hint card shows: what first appears there (the shield in use, the bonus gem,
+    # the walker, the lancer, the crowned champion), the boss ahead, a reward level's crates.
+    walker = [shadow(64, 116, 40)] + enemy(64, 62, 1.1, "greenLight", "greenDark") + [
+        rr(34, 98, 24, 16, 7, "greenDark", stroke="ink", sw=2), rr(70, 98, 24, 16, 7, "greenDark", stroke="ink", sw=2)]
+    lancer = [shadow(56, 116, 36)] + enemy(56, 68, 1.05, "blueLight", "blueDark") + [
+        line([(106, 116), (106, 26)], 7, "brownDark"), poly([(96, 30), (106, 4), (116, 30)], "greyLight", stroke="ink", sw=2, round=1)]
+    pictures = {4: sprites["equip_2044"]["layers"], 5: sprites["target_gem"]["layers"], 6: walker, 7: lancer,
+                8: sprites["target_4001"]["layers"], 9: sprites["target_6001"]["layers"], 1001: sprites["target_5022"]["layers"]}
     for level, art in pictures.items():
         pic = shifted(art, 176, 80) + shifted(hand, 300, 190)
         pic += [line([(96, 240), (150, 200)], 8, alpha("#2B2D42", 0.35)), line([(330, 120), (390, 90)], 8, alpha("#2B2D42", 0.35))]
