@@ -244,11 +244,14 @@ void UIMap::ShowAt(E& p_window, const Vector3& p_pos) {
         Vector3 local = transform()->InverseTransformPoint(p_pos);
         local.y += kWindowRise;
         local.z = 0;
-        // A node near the page's edge would push the window half off the screen: keep it whole.
+        // A node near the page's edge would push the window half off the screen: keep it whole,
+        // a margin in from the edges.
         auto* panel = GetComponent<RectTransform>();
         auto* own = go->GetComponent<RectTransform>();
         if (panel && own) {
-            const Rect area = panel->rect();
+            constexpr float kMargin = 30.0f;
+            Rect area = panel->rect();
+            area = Rect{area.x + kMargin, area.y + kMargin, area.width - 2 * kMargin, area.height - 2 * kMargin};
             const Rect box = own->rect();
             if (box.width <= area.width) local.x = std::clamp(local.x, area.xMin() - box.xMin(), area.xMax() - box.xMax());
             if (box.height <= area.height)

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "net/NetworkHooks.h"
+#include "net/NetworkSendMgr.h"
 #include "net/ServerMgr.h"
 #include "net/TamberNetWork.h"
 
@@ -85,6 +86,7 @@ void NetworkInfoMgr::ResCloseGame(Message& msg) {
             NetworkHooks::Logout();
             break;
         case 3: Application::Quit(); break;
+        case ResCloseGameServerMessage::kServerFull: NetworkSendMgr::Instance()->OnServerFull(); break;
         default: break;
     }
 }
@@ -110,7 +112,17 @@ void NetworkInfoMgr::ResDeleteAccountResult(Message& msg) {
 void NetworkInfoMgr::ResServerTimeInfo(Message& msg) {
     int64_t ms = static_cast<ResServerTimeMessage&>(msg).Time;
     static const DateTime base = DateTime::From(1970, 1, 1, 8, 0, 0, DateTime::Kind::Unspecified);
+    // The clock holds dates up to the end of the year 9999: a reply past it (or before 1970) would
+    // overflow the ticks, and is not taken.
+    static const int64_t latest =
+        (DateTime::From(9999, 12, 31, 23, 59, 59, DateTime::Kind::Unspecified).Ticks() - base.Ticks()) /
+        DateTime::TicksPerMillisecond;
+    if (ms < 0 || ms > latest) {
+        Log::Warning(Str("server time ", ms, " ms is out of the clock's range; not taken"));
+        return;
+    }
     ServerMgr::server_time = base.AddTicks(ms * DateTime::TicksPerMillisecond);
+    if (NetworkSendMgr* send = NetworkSendMgr::RawInstance()) send->ServerAnswered();
     Log::Info(Str(ms, "服务器时间：", ServerMgr::server_time.ToIso()));
     if (NetworkHooks::offlineTicketCheck) NetworkHooks::offlineTicketCheck();
 }

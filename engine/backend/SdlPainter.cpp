@@ -65,6 +65,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {
 
 SdlPainter::~SdlPainter() {
     for (auto& [id, u] : textures_) SDL_DestroyTexture(u.texture);
+    for (auto& [key, u] : scaled_) SDL_DestroyTexture(u.texture);
 }
 
 bool SdlPainter::Upload(const Texture& tex, SDL_Texture*& texture, bool& solid) {
@@ -85,36 +86,82 @@ void SdlPainter::Refresh(const Texture& tex, Uploaded& u) {
         u.texture = nullptr;
         return;
     }
+    if (!u.texture) u.texture = MakeTexture(tex.width(), tex.height());
     if (!u.texture) {
-        u.texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, tex.width(), tex.height());
-        if (!u.texture) {
-            Log::Error(Str("cannot make a texture of ", tex.width(), "x", tex.height(), ": ", SDL_GetError()));
-            u.version = 0;  // tried again next frame
-            return;
-        }
-        SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(u.texture, SDL_ScaleModeLinear);
-    }
-    const int pitch = tex.width() * 4;
-    if (format_ == SDL_PIXELFORMAT_ABGR8888) {
-        SDL_UpdateTexture(u.texture, nullptr, px.data(), pitch);
+        u.version = 0;  // tried again next frame
         return;
     }
-    converted_.resize(px.size());
-    SDL_ConvertPixels(tex.width(), tex.height(), SDL_PIXELFORMAT_ABGR8888, px.data(), pitch, format_,
-                      converted_.data(), pitch);
-    SDL_UpdateTexture(u.texture, nullptr, converted_.data(), pitch);
+    Store(u.texture, px.data(), tex.width(), tex.height(), tex.width() * 4);
+}
+
+SDL_Texture* SdlPainter::MakeTexture(int width, int height) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!t) {
+        Log::Error(Str("cannot make a texture of ", width, "x", height, ": ", SDL_GetError()));
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+void SdlPainter::Store(SDL_Texture* texture, const uint8_t* rgba, int width, int height, int pitch) {
+    if (format_ == SDL_PIXELFORMAT_ABGR8888) {
+        SDL_UpdateTexture(texture, nullptr, rgba, pitch);
+        return;
+    }
+    converted_.resize(static_cast<size_t>(width) * height * 4);
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ABGR8888, rgba, pitch, format_, converted_.data(), width * 4);
+    SDL_UpdateTexture(texture, nullptr, converted_.data(), width * 4);
+}
+
+SDL_Texture* SdlPainter::Prepared(const Texture& source, const SDL_Rect& src, int width, int height,
+                                   const SDL_Color& colour) {
+    const ScaledKey key{source.id(), source.version(), src.x, src.y, src.w, src.h, width, height,
+                        static_cast<uint32_t>(colour.r << 24 | colour.g << 16 | colour.b << 8 | colour.a)};
+    auto [it, added] = scaled_.try_emplace(key);
+    Uploaded& u = it->second;
+    const bool again = !added && u.lastFrame != frame_;
+    u.lastFrame = frame_;
+    // What changes from frame to frame (a picture growing in, fading out) is scaled and tinted as
+    // it is drawn; what is drawn alike a second frame running is prepared once and kept.
+    if (u.texture || !again) return u.texture;
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(source.pixels().data()), source.width(),
+                                                           source.height(), 32, source.width() * 4,
+                                                           SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (from) SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);  // the pixels as they are
+    const bool scaled = from && to &&
+                        (src.w == width && src.h == height ? SDL_BlitSurface(from, &src, to, nullptr)
+                                                           : SDL_SoftStretchLinear(from, &src, to, nullptr)) == 0;
+    if (scaled && (u.texture = MakeTexture(width, height))) {
+        // The tint as the renderer applies it: each channel times the tint's, over 255.
+        const uint8_t tint[4] = {colour.r, colour.g, colour.b, colour.a};
+        if (tint[0] != 255 || tint[1] != 255 || tint[2] != 255 || tint[3] != 255)
+            for (int y = 0; y < height; ++y) {
+                uint8_t* row = static_cast<uint8_t*>(to->pixels) + static_cast<size_t>(y) * to->pitch;
+                for (int i = 0; i < width * 4; ++i) row[i] = static_cast<uint8_t>(row[i] * tint[i % 4] / 255);
+            }
+        Store(u.texture, static_cast<const uint8_t*>(to->pixels), width, height, to->pitch);
+    }
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
+    return u.texture;
 }
 
 void SdlPainter::Prune() {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frame_ - it->second.lastFrame > 300) {
-            SDL_DestroyTexture(it->second.texture);
-            it = textures_.erase(it);
-        } else {
-            ++it;
+    auto prune = [this](auto& kept, uint64_t frames) {
+        for (auto it = kept.begin(); it != kept.end();) {
+            if (frame_ - it->second.lastFrame > frames) {
+                SDL_DestroyTexture(it->second.texture);
+                it = kept.erase(it);
+            } else {
+                ++it;
+            }
         }
-    }
+    };
+    prune(textures_, 300);
+    prune(scaled_, 120);
 }
 
 void SdlPainter::Flush(SDL_Texture* texture) {
@@ -166,7 +213,21 @@ std::optional<SdlPainter::Gradient> SdlPainter::GradientOf(const Corners& c) {
     return Gradient{c.rect, rows, at[0][0]->color, rows ? at[1][0]->color : at[0][1]->color};
 }
 
-bool SdlPainter::Copy(const Corners& c, SDL_Texture* tex) {
+bool SdlPainter::Fill(const Corners& c, const SDL_Rect& clip) {
+    const SDL_Color colour = c.at[0][0]->color;
+    for (const auto& row : c.at)
+        for (const SDL_Vertex* v : row)
+            if (!SameColour(v->color, colour)) return false;
+    const SDL_Rect r = Intersect(PixelsOf(c.rect), clip);
+    if (r.w <= 0 || r.h <= 0) return true;
+    SDL_SetRenderDrawBlendMode(renderer_, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+bool SdlPainter::Copy(const Corners& c, const Texture& source, SDL_Texture* tex) {
     const auto& at = c.at;
     const SDL_Color colour = at[0][0]->color;
     for (const auto& row : at)
@@ -177,16 +238,25 @@ bool SdlPainter::Copy(const Corners& c, SDL_Texture* tex) {
     if (at[0][1]->tex_coord.y != lt.y || at[1][0]->tex_coord.x != lt.x || at[0][1]->tex_coord.x != rb.x ||
         at[1][0]->tex_coord.y != rb.y || rb.x <= lt.x || rb.y <= lt.y)
         return false;
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const int tw = source.width(), th = source.height();
     // Whole texels and whole pixels: a picture drawn at its own size is copied, not scaled.
     const SDL_Rect src{static_cast<int>(std::lround(lt.x * tw)), static_cast<int>(std::lround(lt.y * th)),
                        static_cast<int>(std::lround((rb.x - lt.x) * tw)), static_cast<int>(std::lround((rb.y - lt.y) * th))};
     const SDL_Rect dst = PixelsOf(c.rect);
     if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return true;
-    SDL_SetTextureColorMod(tex, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(tex, colour.a);
-    SDL_RenderCopy(renderer_, tex, &src, &dst);
+    const SDL_Rect* from = &src;
+    const SDL_Rect whole{0, 0, dst.w, dst.h};
+    SDL_Color mod = colour;
+    const bool tinted = !SameColour(colour, {255, 255, 255, 255});
+    if (src.w != dst.w || src.h != dst.h || tinted)
+        if (SDL_Texture* prepared = Prepared(source, src, dst.w, dst.h, colour)) {
+            tex = prepared;
+            from = &whole;
+            mod = {255, 255, 255, 255};
+        }
+    SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(tex, mod.a);
+    SDL_RenderCopy(renderer_, tex, from, &dst);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     return true;
@@ -237,7 +307,8 @@ void SdlPainter::Paint(const DrawList& list, const Rect* area) {
     for (const DrawBatch& b : list.batches()) {
         SDL_Texture* tex = nullptr;
         bool solid = !b.texture;
-        if (b.texture && !Upload(b.grey ? b.texture->Grey() : *b.texture, tex, solid)) continue;
+        const Texture* source = b.texture ? (b.grey ? &b.texture->Grey() : b.texture) : nullptr;
+        if (source && !Upload(*source, tex, solid)) continue;
         SDL_Rect clip = target;
         if (b.clipped)
             clip = Intersect(clip, {static_cast<int>(b.clip.x), static_cast<int>(b.clip.y),
@@ -253,12 +324,13 @@ void SdlPainter::Paint(const DrawList& list, const Rect* area) {
             if (software_ && count == 6)
                 if (std::optional<Corners> corners = CornersOf(vertices_, pair)) {
                     std::optional<Gradient> g = solid ? GradientOf(*corners) : std::nullopt;
-                    if (g || tex) Flush(tex);  // drawn in order: what is pending goes first
+                    Flush(tex);  // drawn in order: what is pending goes first
                     if (g) {
                         FillGradient(*g, clip);
                         continue;
                     }
-                    if (tex && Copy(*corners, tex)) continue;
+                    if (solid && Fill(*corners, clip)) continue;
+                    if (tex && Copy(*corners, *source, tex)) continue;
                 }
             pending_.insert(pending_.end(), pair, pair + count);
         }

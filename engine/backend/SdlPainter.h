@@ -3,6 +3,7 @@
 #include <SDL_rect.h>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -21,8 +22,9 @@ class Texture;
 //
 // It leaves out what cannot show (triangles outside the area painted, wholly transparent ones)
 // and draws a picture that is plain white as solid colour. With SDL's own software renderer, whose
-// triangles are costly, an upright picture in one colour is copied as a block of pixels (unscaled
-// where it is drawn at its own size) and a rectangle whose colour runs from one edge to the other
+// triangles are costly, an upright picture in one colour is copied as a block of pixels (one drawn
+// at another size than its own, or tinted, from a scaled and tinted copy kept while it is drawn
+// alike) and a rectangle whose colour runs from one edge to the other
 // (a gradient) is filled one row or column of pixels at a time.
 class SdlPainter {
 public:
@@ -62,13 +64,28 @@ private:
     };
     static std::optional<Corners> CornersOf(const SDL_Vertex* vertices, const int* indices);
     static std::optional<Gradient> GradientOf(const Corners& corners);
+    // Fills a rectangle of one colour (false: its corners differ).
+    bool Fill(const Corners& corners, const SDL_Rect& clip);
     // Copies a picture drawn upright in one colour as a block of pixels (false: not such a one).
-    bool Copy(const Corners& corners, SDL_Texture* texture);
+    bool Copy(const Corners& corners, const Texture& source, SDL_Texture* texture);
+    // The part `src` of the picture scaled to width x height and tinted, kept while it is drawn
+    // so; null where it is to be scaled and tinted as it is drawn.
+    SDL_Texture* Prepared(const Texture& source, const SDL_Rect& src, int width, int height, const SDL_Color& colour);
+    SDL_Texture* MakeTexture(int width, int height);
+    // Puts RGBA pixels into a texture of the renderer's format.
+    void Store(SDL_Texture* texture, const uint8_t* rgba, int width, int height, int pitch);
     void FillGradient(const Gradient& g, const SDL_Rect& clip);
 
     SDL_Renderer* renderer_;
     bool software_ = false;
     std::unordered_map<uint64_t, Uploaded> textures_;
+    struct ScaledKey {
+        uint64_t texture, version;
+        int x, y, w, h, width, height;
+        uint32_t colour;
+        auto operator<=>(const ScaledKey&) const = default;
+    };
+    std::map<ScaledKey, Uploaded> scaled_;
     uint64_t frame_ = 0;
     const SDL_Vertex* vertices_ = nullptr;
     int vertexCount_ = 0;

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include "engine/platform/Application.h"
 #include "net/NetworkInfoMgr.h"
 #include "net/NetworkSendMgr.h"
@@ -88,6 +89,16 @@ TEST_F(AccountRepliesTest, ServerTimeSetsTheClock) {
     Dispatch(m);
     EXPECT_EQ(ServerMgr::server_time,
               DateTime::From(2024, 5, 1, 12, 0, 0, DateTime::Kind::Unspecified).AddTicks(123 * DateTime::TicksPerMillisecond));
+    EXPECT_EQ(ticketChecks, 3);
+
+    // A reply the clock cannot hold (its ticks would overflow) leaves the clock as it was.
+    const DateTime before = ServerMgr::server_time;
+    for (int64_t bad : {INT64_MAX, int64_t{1} << 60, int64_t{-1}, INT64_MIN}) {
+        SCOPED_TRACE(bad);
+        m.Time = bad;
+        Dispatch(m);
+        EXPECT_EQ(ServerMgr::server_time, before);
+    }
     EXPECT_EQ(ticketChecks, 3);
 }
 

@@ -55,7 +55,7 @@ TUTORIAL = {
     8049: "Look! Clearing Level 3 gave you a shield design.",
     8050: "Head home so we can build it in the workshop.",
     8030: "You found an equipment design! Let's visit the workshop.",
-    8042: "Your hero took a beating. Head home and visit the clinic.",
+    8042: "Fights wear your hero down. Head home and visit the clinic whenever your hearts run low.",
     8052: "The clinic is open! Tap it to heal your hero.",
     8051: "This is the clinic. Restore your hero's hit points here before the next fight.",
     8062: "The arena is open! Head home to challenge other players.",
@@ -163,6 +163,11 @@ UI = {
     10199: "Heal",
     10200: "Your opponent stopped answering. The match is yours.",
     10205: "Your opponent could not be reached. The match is over.",
+    # Start-up and the link to the server, while the game waits and keeps trying.
+    10210: "The server is full. The game keeps trying: next try in {0} s.",
+    10211: "The server list cannot be read. Fetching it again in {0} s.",
+    10212: "The server list names no server. Fetching it again in {0} s.",
+    10213: "The server list names a server with a bad port. Fetching it again in {0} s.",
     # Prompts of the account flow, the network and the title (core/PromptWords.h).
     10301: "Network connection failed...",
     10302: "Please enter an account name.",
