@@ -66,8 +66,11 @@ void BaseMapItem::MouseChoose(bool _isMoveMouse) {
     } else if (mapType == Cfg::MapType_Player) {
         MouseChooseHero(_isMoveMouse);
     } else if (BaseObs* obs = SelectionBehaviour()) {
+        // Only a gem this touch links explains the colour rule: a finger back on the gem it left
+        // the path at (the next drag's start) goes on without it.
+        const bool linked = obs->isSelect;
         obs->MouseChoose();
-        if (mapType == Cfg::MapType_GemStone && TeachId() == 3)
+        if (mapType == Cfg::MapType_GemStone && TeachId() == 3 && !linked && obs->isSelect)
             if (GameUICtrl* ui = Configs().gameUICtrl.Get()) ui->StartShowTeach(3.1f);
     }
 }
@@ -80,9 +83,11 @@ bool BaseMapItem::IsDimmed() const {
 void BaseMapItem::MouseChooseEnemy() {
     auto& configs = Configs();
     if (configs.curGameLevel == 1 && IsDimmed()) return;
+    // The tutorial answers a link this touch makes, not a finger back on a linked enemy.
+    const bool linked = GetIsSelect();
     if (auto* enemy = GetComponent<Obs_enemy>()) enemy->MouseChoose();
     GameUICtrl* ui = configs.gameUICtrl.Get();
-    if (!ui) return;
+    if (!ui || linked || !GetIsSelect()) return;
     if (configs.curGameLevel == 1) ShowLevel1Teach();
     else if (configs.curGameLevel == 2 && TeachId() == 6 && configs.list_curSelect.size() == 2)
         ui->DoGameTeachID_6_CallBack_2();

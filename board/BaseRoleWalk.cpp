@@ -24,6 +24,7 @@ int BaseRole::PathEntryType(int _index) const {
 }
 
 void BaseRole::DoAtk() {
+    if (isAtking) return;  // one walk at a time: a second press must not restart it from the first cell
     isAtking = true;
     Configs().RoleDoAtkChange();
     if (BaseMapItem* cell = baseMapItem.Get()) cell->InitState(high, wide, mapType, 53, false);

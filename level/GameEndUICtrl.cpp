@@ -319,14 +319,17 @@ void GameEndUICtrl::Btn_j_boxClick() {
             effect->transform()->SetLocalPosition({at.x, at.y, 0});
             if (auto* frames = effect->GetComponent<UIAni_frame>()) frames->InitState(false, 0.06f, nullptr, true);
         }
-    SetShown(tex_djkbx, false);
     const int n = ++curJBoxClickIndex;
     auto* skeleton = j_box.Get<SkeletonGraphic>();
     if (n < kKeyBoxTaps) {
+        // Each tap before the last is answered by the box itself, and the prompt stays: the box
+        // has not opened yet.
         BaseConfigs::PlaySound(n < 3 ? "box_open1" : "box_open2");
         if (skeleton) skeleton->state().SetAnimation(0, "click_" + std::to_string(n), false);
+        UIIEScaleTo(btn_j_box.gObject.Get(), {kKeyBoxTapPop, kKeyBoxTapPop, 1}, {1, 1, 1}, kKeyBoxTapPopSeconds);
         return;
     }
+    SetShown(tex_djkbx, false);
     BaseConfigs::PlaySound("box_open");
     if (auto* button = btn_j_box.eButton()) button->SetInteractable(false);
     if (skeleton) skeleton->state().SetAnimation(0, "open", false);

@@ -26,6 +26,9 @@ public:
     static constexpr float kBoardHiddenY = 3000.0f;
     static constexpr float kBoardShownY = -48.0f;
     static constexpr int kKeyBoxTaps = 4;
+    // The box's pop on each tap that does not open it: from this scale back to 1.
+    static constexpr float kKeyBoxTapPop = 1.15f;
+    static constexpr float kKeyBoxTapPopSeconds = 0.15f;
     static constexpr int kChallengeLevels = 1000;
     static constexpr int kShieldDesign = 2044;
 

@@ -64,6 +64,8 @@ public:
     TeachPath level_1_teachHW_3{{4, 6}, {3, 6}, {2, 5}, {2, 6}, {1, 6}};
     Ref<GameSceneTeachHand> gameSceneTeachHand;
     float curGameTeachID = 0;
+    // Level 2's first-link explanation has run (it runs once a run).
+    bool firstLinkExplained = false;
     int cur_gameSceneID = 0;
     Vector3 m_InputStartVec, m_InputFinalVec, mousePositionToScene;
     Ref<GameObject> curInputMapObj, tempInputObj;

@@ -36,7 +36,9 @@ void PlaySkeleton(E& e, const char* animation, bool loop) {
 
 void GameUICtrl::Btn_yesStepClick() {
     auto& cfg = Configs();
-    if (cfg.isPVP_opponentRound || cfg.isPause() || DetectionAtkTeach()) return;
+    if (cfg.isPVP_opponentRound || cfg.isPause()) return;
+    if (BaseRole* walking = cfg.baseRole.Get(); walking && walking->isAtking) return;  // the path is being walked
+    if (DetectionAtkTeach()) return;
     const int n = static_cast<int>(cfg.list_curSelect.size());
     if (cfg.isCanShowChooseTipsBack_Reset) {
         for (const Ref<GameObject>& linked : cfg.list_curSelect)
@@ -96,6 +98,8 @@ void GameUICtrl::HidePanel_SkipAtk() { SetShown(Panel_SkipAtk, false); }
 // --- skill buttons ------------------------------------------------------------------------------------
 
 void GameUICtrl::UseSkill(E& _btn, int _slot) {
+    // The buttons follow the board: no item is armed or put back while control is off.
+    if (!Configs().isCanCtrlRole) return;
     const int id = LocalSaveMgr::accountDat ? LocalSaveMgr::accountDat->equipmentUseList[_slot] : 0;
     if (GameEquipSkill* equip = GameEquipSkill::GetInstance()) equip->UseEquip(_btn.gObject.Get(), id, false);
 }

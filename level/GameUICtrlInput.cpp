@@ -94,7 +94,10 @@ void GameUICtrl::Control_PC() {
             const Vector3 to = LevelScreenSpace::ScreenToBoard(gameCamera.Get(), m_InputFinalVec);
             constexpr float kSweepStep = 0.1f;  // well under a touch square's 0.74
             const int steps = std::max(1, static_cast<int>(std::ceil(Vector3::Distance(from, to) / kSweepStep)));
-            for (int i = 1; i <= steps; ++i)
+            // A link that takes control away (a tutorial's dialogue, an open door) ends the sweep:
+            // the rest of the way is not touched.
+            const auto& run = Configs();
+            for (int i = 1; i <= steps && run.isCanCtrlRole && !run.isPause(); ++i)
                 ChooseAtBoardPoint(Vector3::Lerp(from, to, static_cast<float>(i) / steps), i < steps);
             m_InputStartVec = m_InputFinalVec;
         }

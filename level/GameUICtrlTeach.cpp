@@ -251,6 +251,9 @@ void GameUICtrl::DoGameTeachID_6_CallBack_1() {
 }
 
 void GameUICtrl::DoGameTeachID_6_CallBack_2() {
+    // Once a run: a player who starts the next drag from the hero links two enemies again.
+    if (firstLinkExplained) return;
+    firstLinkExplained = true;
     Configs().isCanCtrlRole = false;
     INVOKE(Invoke_DoGameTeachID_6_CallBack_2, 1.0f);
 }

@@ -1,5 +1,6 @@
 #include "level/UI_Teach.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/Global.h"
@@ -9,6 +10,8 @@
 #include "core/ui/PlinthEventListener.h"
 #include "core/ui/UIMgr.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "level/TextLetters.h"
 
@@ -23,6 +26,23 @@ void UI_Teach::EnableTeach(int p_teachSaveID, std::vector<TeachInfo> p_infos) {
     }
     DiruRori::UIMgr::Instance()->UICreate(path_prefab, false);
     if (UI_Teach* overlay = Instance()) overlay->Set(p_teachSaveID, std::move(p_infos));
+}
+
+namespace {
+bool SamePart(int p_id, const std::vector<TeachInfo>& p_steps, int p_otherId, const std::vector<TeachInfo>& p_other) {
+    if (p_id != p_otherId || p_steps.empty() != p_other.empty()) return false;
+    return p_steps.empty() ||
+           (p_steps[0].content == p_other[0].content && p_steps[0].button.Get() == p_other[0].button.Get());
+}
+}  // namespace
+
+void UI_Teach::EnableTeachOnce(int p_teachSaveID, const std::vector<TeachInfo>& p_infos) {
+    if (UI_Teach* open = Instance(); open && !open->Closing() && SamePart(p_teachSaveID, p_infos, open->_teachSaveID, open->teachs))
+        return;
+    if (DiruRori::Global* global = DiruRori::Global::Instance())
+        for (const TeachQueue& waiting : global->teachCache)
+            if (SamePart(p_teachSaveID, p_infos, waiting.teachSaveID, waiting.infos)) return;
+    EnableTeach(p_teachSaveID, p_infos);
 }
 
 float UI_Teach::DialogueY(bool hasObject, float objectY, int windowPosY) {
@@ -133,10 +153,32 @@ void UI_Teach::SetTeachBt() {
         h->transform()->SetPosition(CentreOf(object));
         h->transform()->SetAsLastSibling();
     }
+    // The lifted object must catch the finger itself, or a locked step could never be left: a
+    // picture that lets taps through (a box or a counter) takes them while it is lifted.
+    _liftedGraphic = nullptr;
+    if (Graphic* picture = object->GetComponent<Graphic>(); picture && !picture->raycastTarget) {
+        picture->raycastTarget = true;
+        _liftedGraphic = picture;
+    }
     Ref<UI_Teach> self = this;
-    _liftedTap = PlinthEventListener::Get(object)->onPointerClickNoParameter.AddListener([self] {
+    auto next = [self] {
         if (UI_Teach* teach = self.Get()) teach->BtCallback();
-    });
+    };
+    _liftedTap = PlinthEventListener::Get(object)->onPointerClickNoParameter.AddListener(next);
+    // A tap on a part of it that takes taps itself (a button in a box) is a tap on it too.
+    _innerTaps.clear();
+    std::vector<Transform*> below{t};
+    while (!below.empty()) {
+        Transform* at = below.back();
+        below.pop_back();
+        for (int i = 0; i < at->childCount(); ++i) {
+            GameObject* part = at->GetChild(i)->gameObject();
+            below.push_back(part->transform());
+            const auto& parts = part->components();
+            if (std::any_of(parts.begin(), parts.end(), [](Component* c) { return dynamic_cast<IPointerClickHandler*>(c); }))
+                _innerTaps.emplace_back(part, PlinthEventListener::Get(part)->onPointerClickNoParameter.AddListener(next));
+        }
+    }
 }
 
 void UI_Teach::ReturnLiftedObject() {
@@ -145,6 +187,11 @@ void UI_Teach::ReturnLiftedObject() {
     const int tap = std::exchange(_liftedTap, -1);
     _buttonCache = nullptr;
     if (GameObject* h = hand.gObject.Get()) h->SetActive(false);
+    if (Graphic* picture = _liftedGraphic.Get()) picture->raycastTarget = false;
+    _liftedGraphic = nullptr;
+    for (const auto& [part, partTap] : std::exchange(_innerTaps, {}))
+        if (GameObject* go = part.Get())
+            if (auto* relay = go->GetComponent<PlinthEventListener>()) relay->onPointerClickNoParameter.RemoveListener(partTap);
     if (!object) return;
     if (auto* relay = object->GetComponent<PlinthEventListener>()) relay->onPointerClickNoParameter.RemoveListener(tap);
     GameObject* parent = _buttonParentCache.Get();
@@ -161,6 +208,12 @@ void UI_Teach::BtCallback() {
     _buttonCache = nullptr;
     ++teachsIndex;
     ShowTeach();
+}
+
+bool UI_Teach::PassStepOf(GameObject* obj) {
+    if (!obj || LiftedObject() != obj) return false;
+    BtCallback();
+    return true;
 }
 
 void UI_Teach::SelfCallback() {
@@ -184,6 +237,7 @@ void UI_Teach::SkipCallback() {
 }
 
 void UI_Teach::CustomDestroy() {
+    _closing = true;
     ReturnLiftedObject();
     if (LocalSaveMgr::accountDat) {
         LocalSaveMgr::TeachFinish(_teachSaveID);

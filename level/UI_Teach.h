@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/SingleInstance.h"
@@ -8,6 +9,8 @@
 #include "core/ui/UIBase.h"
 #include "core/ui/UI_TeachBase.h"
 #include "engine/object/Ref.h"
+
+class Graphic;
 
 // The dialogue overlay that plays every tutorial: one step at a time, a speaker's head and name
 // with the text typed letter by letter, and optionally a real object of the screen underneath
@@ -32,6 +35,10 @@ public:
     // The one entry point of every tutorial: opens the overlay, or queues the tutorial when one
     // is open.
     static void EnableTeach(int p_teachSaveID, std::vector<TeachInfo> p_infos);
+    // EnableTeach, unless the same part of the tutorial (its id and its first step) is on the
+    // overlay or waiting already: for screens that start their part on every refresh. The part a
+    // screen before left on its way out (the result screen's, under the same id) is another part.
+    static void EnableTeachOnce(int p_teachSaveID, const std::vector<TeachInfo>& p_infos);
     // Where the dialogue box stands for an object whose centre is at `objectY` in overlay space.
     static float DialogueY(bool hasObject, float objectY, int windowPosY);
 
@@ -59,6 +66,12 @@ public:
     // Gives the lifted object back before the overlay goes.
     void OnClose() override;
 
+    // Goes on as a tap on the lifted object would when `obj` is the one lifted (a drag the step
+    // asked for has been made); false otherwise.
+    bool PassStepOf(GameObject* obj);
+    // The last step is done and the overlay is on its way out (it goes at the end of the frame): a
+    // tutorial started now waits for the next overlay.
+    bool Closing() const { return _closing; }
     // The object lifted now (null when none).
     GameObject* LiftedObject() const { return _liftedTap >= 0 ? _buttonCache.Get() : nullptr; }
 
@@ -73,6 +86,10 @@ private:
     Vector3 CentreOf(GameObject* obj) const;
 
     RoutineHandle _typing;
-    // The lifted object's tap listener (-1: nothing lifted).
+    bool _closing = false;
+    // The lifted object's tap listener (-1: nothing lifted), and those on its parts that take taps.
     int _liftedTap = -1;
+    std::vector<std::pair<Ref<GameObject>, int>> _innerTaps;
+    // The lifted object's picture that let taps through before it was lifted (none: it caught them).
+    Ref<Graphic> _liftedGraphic;
 };

@@ -1,6 +1,7 @@
 #include "menus/UIEquipDrag.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/AudioMgr.h"
 #include "core/ConfigLoadMgr.h"
@@ -94,9 +95,19 @@ void UIEquipDrag::ClickBottomMenuCallback() {
 }
 
 void UIEquipDrag::DragEquipIconCallback() {
-    if (UI_Teach::Instance()) return;
+    // A tutorial keeps the icon where it is, except the one that lifts it and asks for the drag.
+    UI_Teach* teach = UI_Teach::Instance();
+    Image* icon = equipIcon.Get();
+    const bool taught = teach && icon && teach->LiftedObject() == icon->gameObject();
+    if (teach && !taught) return;
     installMode = 0;
-    if (UIEquip* ui = equipUI.Get()) InitFloatIcon(equipIcon.Get(), -1, ui->chooseEquipmentID);
+    if (UIEquip* ui = equipUI.Get()) InitFloatIcon(icon, -1, ui->chooseEquipmentID);
+    // The copy follows the finger above the tutorial's dark overlay, not under it.
+    if (GameObject* copy = floatIcon.Get(); copy && taught) {
+        copy->transform()->SetParent(teach->transform(), true);
+        copy->transform()->SetAsLastSibling();
+        tutorialDrag = true;
+    }
 }
 
 void UIEquipDrag::DragPosIconCallback(int p_index) {
@@ -145,6 +156,14 @@ void UIEquipDrag::Update() {
     EndDrag(target);
     Object::Destroy(icon);
     floatIcon = nullptr;
+    // The tutorial's drag did what its two steps (the icon, then the slot) ask for.
+    if (std::exchange(tutorialDrag, false) && target != -1)
+        if (UI_Teach* teach = UI_Teach::Instance()) {
+            Image* itemIcon = equipIcon.Get();
+            if (itemIcon && teach->PassStepOf(itemIcon->gameObject()))
+                if (Bar* bar = bottomMenu.Get(); bar && bar->iconBgs[0])
+                    teach->PassStepOf(bar->iconBgs[0]->gameObject());
+        }
 }
 
 int UIEquipDrag::CheckEndPos(const Vector3& p_mousePos) {

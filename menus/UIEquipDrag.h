@@ -34,6 +34,8 @@ public:
     int floatIconEndPos = -1;
     // 1 after a tap on the item icon: the next tap on the bar installs.
     int installMode = 0;
+    // The drag running was started from the icon a tutorial lifted.
+    bool tutorialDrag = false;
 
     // The slot a drop at this world point lands in, or -1.
     int CheckEndPos(const Vector3& p_mousePos);

@@ -63,10 +63,7 @@ bool HasFeature(int p_feature) { return Holds(LocalSaveMgr::accountDat->function
 
 bool Finished(int p_teachId) { return Holds(LocalSaveMgr::accountDat->finishedTeach, p_teachId); }
 
-void Teach(int p_teachId, const std::vector<TeachInfo>& p_steps) {
-    if (UI_Teach* open = UI_Teach::Instance(); open && open->_teachSaveID == p_teachId) return;
-    UI_Teach::EnableTeach(p_teachId, p_steps);
-}
+void Teach(int p_teachId, const std::vector<TeachInfo>& p_steps) { UI_Teach::EnableTeachOnce(p_teachId, p_steps); }
 
 std::string Word(int p_id) { return WordStork::GetWord(p_id); }
 

@@ -13,6 +13,7 @@
 #include "core/ui/UI_Prompt.h"
 #include "core/ui/UI_Tips.h"
 #include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "level/UI_Teach.h"
 #include "menus/MenuCounters.h"
@@ -121,14 +122,6 @@ void UI_Main::RefreshLocks() {
     SetShown(store, true);
 }
 
-void UI_Main::EnableTeachOnce(int p_teachId, const std::vector<TeachInfo>& p_steps) {
-    if (UI_Teach* open = UI_Teach::Instance(); open && open->_teachSaveID == p_teachId) return;
-    if (Global* global = Global::Instance())
-        for (const TeachQueue& waiting : global->teachCache)
-            if (waiting.teachSaveID == p_teachId) return;
-    UI_Teach::EnableTeach(p_teachId, p_steps);
-}
-
 void UI_Main::TeachCheck() {
     Global* global = Global::Instance();
     if (global && global->playRocketAnimation) return;
@@ -144,12 +137,12 @@ void UI_Main::TeachCheck() {
         for (int i = 0; i < 7; ++i)
             steps.emplace_back(kLines[i].roleId, kLines[i].side, kLines[i].voice, WordStork::GetWord(8001 + i), true);
         steps.emplace_back(1, kLeft, "pilot05", WordStork::GetWord(8008), start.gObject.Get(), true);
-        EnableTeachOnce(UI_Teach::kHubTeachId, steps);
+        UI_Teach::EnableTeachOnce(UI_Teach::kHubTeachId, steps);
     }
     if (HasFeature(kFeatureWorkshop)) {
         if (UI_Teach::nextTeachTag == 1031) {
             ScrollTo(rocket04);
-            EnableTeachOnce(103, {TeachInfo(1, kLeft, "pilot27", WordStork::GetWord(8030)),
+            UI_Teach::EnableTeachOnce(103, {TeachInfo(1, kLeft, "pilot27", WordStork::GetWord(8030)),
                                   TeachInfo(rocket04.gObject.Get(), true)});
             UI_Teach::nextTeachTag = 1032;
         } else if (UI_Teach::nextTeachTag == 1033) {
@@ -161,12 +154,12 @@ void UI_Main::TeachCheck() {
     }
     if (HasFeature(kFeatureClinic) && UI_Teach::nextTeachTag == 1041) {
         ScrollTo(rocket02);
-        EnableTeachOnce(104, {TeachInfo(1, kLeft, WordStork::GetWord(8052), rocket02.gObject.Get(), true)});
+        UI_Teach::EnableTeachOnce(104, {TeachInfo(1, kLeft, WordStork::GetWord(8052), rocket02.gObject.Get(), true)});
         UI_Teach::nextTeachTag = 1042;
     }
     if (HasFeature(kFeatureMatch) && UI_Teach::nextTeachTag == 1051) {
         ScrollTo(rocket01);
-        EnableTeachOnce(105, {TeachInfo(1, kLeft, WordStork::GetWord(8063), rocket01.gObject.Get(), true)});
+        UI_Teach::EnableTeachOnce(105, {TeachInfo(1, kLeft, WordStork::GetWord(8063), rocket01.gObject.Get(), true)});
         UI_Teach::nextTeachTag = 1052;
     }
 }
@@ -177,7 +170,14 @@ Routine UI_Main::PlayRocketAnimation() {
     VideoPlayer* film = video.eVideoPlayer();
     if (film) {
         film->Play();
-        co_await WaitUntil{[film = Ref<VideoPlayer>(film)] { return !film || film->isPrepared(); }};
+        // A film that never gets ready (its clip missing or unreadable) holds the landing up for
+        // kFilmReadySeconds at most; the landing then goes on without it.
+        float waited = 0;
+        Ref<VideoPlayer> held = film;
+        while (held && !held->isPrepared() && waited < kFilmReadySeconds) {
+            co_await NextFrame{};
+            waited += Time::unscaledDeltaTime;
+        }
     }
     co_await NextFrame{};
     PlaySound("Rocket_landing");

@@ -23,6 +23,8 @@ public:
     // Levels whose first pass unlocks the match hub and the workshop (named in the lock prompt).
     static constexpr int kMatchUnlockLevel = 5;
     static constexpr int kWorkshopUnlockLevel = 3;
+    // The longest the landing waits for its film to get ready.
+    static constexpr float kFilmReadySeconds = 2.0f;
 
     void Refresh() override;
     void TeachCheck();
@@ -48,8 +50,6 @@ protected:
 
 private:
     void RefreshLocks();
-    // Queues a tutorial unless the same one is open or already waiting.
-    static void EnableTeachOnce(int p_teachId, const std::vector<TeachInfo>& p_steps);
     static bool HasFeature(int p_feature);
     void SetSigns(bool p_shown);
     void ScrollTo(E& p_building);

@@ -1,6 +1,6 @@
 // Level 1 played from its first dialogue to its end by touches that follow the tutorial: the
 // dialogues, spotlights, the attack hint and the re-explanations -1, -2, -3 and 3.1.
-#include "tests/board/LevelFixture.h"
+#include "tests/level/TeachLevelFixture.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -29,23 +29,13 @@
 
 namespace {
 
-class LevelTeachTest : public LevelTest {
+class LevelTeachTest : public TeachLevelTest {
 protected:
     std::vector<int> dialogues;  // the save ids of the dialogues shown, in order
 
     void SetUp() override {
         LevelTest::SetUp();
-        OpenDataFolder("level_teach");
-        content.Clear();
-        Resources::SetRoot(HEROLINK_RESOURCE_DIR);
-        Resources::ClearCache();
-        GameObject* manager = GameObject::Create("UIMgr");
-        manager->AddComponent<DiruRori::UIMgr>();
-        Object::DontDestroyOnLoad(manager);
-        GameObject::Create("Global")->AddComponent<DiruRori::Global>();
-        Step();
-        DiruRori::Global::Instance()->playRocketAnimation = false;
-        DiruRori::UIMgr::Instance()->HideLoadTag();
+        OpenTeachLevel("level_teach");
     }
     static UI_Teach* Overlay() { return UI_Teach::Instance(); }
     static GameTeachUICtrl* Spot() { return GameTeachUICtrl::GetInstance(); }

@@ -1,8 +1,12 @@
 // The result screen: the commit before anything shows, the goals and cells, the key box and its
 // merge, the buttons by outcome and level, the revive offer and the exits.
+#include <algorithm>
+#include <functional>
 #include <sstream>
 
 #include "board/BaseConfigs.h"
+#include "board/BoardContent.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "core/FirstScene.h"
 #include "core/Level_ReadConfigs.h"
 #include "engine/log/Log.h"
@@ -359,6 +363,62 @@ TEST_F(ResultScreenTest, GoodsBeyondTheSlotsGetNewCellsAndGoodsWithoutARowAPlain
     EXPECT_EQ(GameEndUICtrl::CellIn(end->content_levelReward, 0)->Ima_icon->sprite(), Atlas::GetSprite("icon_question"));
     EXPECT_TRUE(log.Contains("1999"));
     EXPECT_EQ(std::count(services->calls.begin(), services->calls.end(), "add 1999x1"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The box answers each of its first three taps where the finger is, with a sound and its own
+// animation, and asks for the next tap until it opens; only then come the exits.
+TEST_F(ResultScreenTest, EveryTapOnTheKeyBoxIsAnsweredWhereTheFingerIsAndThePromptStaysUntilItOpens) {
+    std::vector<std::string> sounds;
+    struct Hook {
+        std::function<void(const std::string&)> before = BoardContent::Get().playSound;
+        ~Hook() { BoardContent::Get().playSound = before; }
+    } restore;
+    BoardContent::Get().playSound = [&sounds](const std::string& name) { sounds.push_back(name); };
+    row.advanced_task = {1};
+    cfg.gameMuBiao = {true, false, false};
+    cfg.Add_gameGetPropDic(1001, 20);
+    cfg.Add_gameGetPropDic_keyBox(1001, 20);
+    GameEndUICtrl* end = Open(3, true);
+    ASSERT_NE(end, nullptr);
+    ASSERT_TRUE(RunUntilShown(end->btn_j_box, 6));
+    StepSeconds(0.6f);
+    auto* box = end->j_box.Get<SkeletonGraphic>();
+    ASSERT_NE(box, nullptr);
+    auto effects = [end] {
+        int n = 0;
+        for (int i = 0; i < end->transform()->childCount(); ++i)
+            if (GameObject* child = end->transform()->GetChild(i)->gameObject();
+                child->activeInHierarchy() && child->name.rfind("UIPart_J_box_click_ani", 0) == 0)
+                ++n;
+        return n;
+    };
+    const Vector2 centre = ScreenOf(end->btn_j_box.gObject.Get());
+    const char* kSounds[] = {"box_open1", "box_open1", "box_open2"};
+    for (int tap = 1; tap <= 3; ++tap) {
+        const Vector2 at = centre + Vector2(20.0f * tap - 40.0f, 10.0f);  // a finger lands anywhere on the box
+        sounds.clear();
+        Tap(at);
+        EXPECT_EQ(end->curJBoxClickIndex, tap);
+        EXPECT_EQ(effects(), 1) << "tap " << tap << ": no click effect";
+        EXPECT_GT(end->btn_j_box.gObject->transform()->localScale().x, 1.0f) << "tap " << tap << ": the box did not pop";
+        TrackEntry* playing = box->state().GetCurrent(0);
+        ASSERT_NE(playing, nullptr);
+        EXPECT_EQ(playing->animationName(), "click_" + std::to_string(tap));
+        EXPECT_NE(std::find(sounds.begin(), sounds.end(), kSounds[tap - 1]), sounds.end()) << "tap " << tap;
+        EXPECT_TRUE(Shown(end->tex_djkbx)) << "tap " << tap << ": the prompt went away before the box opened";
+        EXPECT_FLOAT_EQ(X(end->btn_toJD), -GameEndUICtrl::kParkedX);  // the exits wait for the box
+        StepSeconds(0.6f);  // the effect has played and gone, the box stands by again
+        EXPECT_EQ(effects(), 0);
+        EXPECT_EQ(box->state().GetCurrent(0)->animationName(), "stand_by");
+    }
+    Tap(centre);
+    EXPECT_EQ(end->curJBoxClickIndex, 4);
+    EXPECT_FALSE(Shown(end->tex_djkbx));
+    EXPECT_EQ(box->state().GetCurrent(0)->animationName(), "open");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "core/ui/UI_Prompt.h"
 #include "core/WordStork.h"
+#include "engine/media/VideoPlayer.h"
 #include "level/UI_Teach.h"
 #include "menus/LoopMoveBg.h"
 #include "menus/NightAndDay.h"
@@ -191,6 +192,20 @@ TEST_F(HubTest, TheFirstHubOfARunPlaysTheLandingFilmBeforeAnyTutorial) {
     hub = OpenHub();
     EXPECT_TRUE(Shown(hub->objsAnimationMask2));
     EXPECT_FALSE(Shown(hub->video));
+}
+
+TEST_F(HubTest, ALandingFilmThatNeverGetsReadyHoldsTheHubUpForABoundedTimeOnly) {
+    LocalSaveMgr::accountDat->finishedTeach.clear();
+    DiruRori::Global::Instance()->playRocketAnimation = true;
+    ui->UICreate(DiruRori::UIModule::UIMain, false);
+    UI_Main* hub = ui->uiObjs["UIPrefabs/UI_Main"]->GetComponent<UI_Main>();
+    ASSERT_NE(hub->video.eVideoPlayer(), nullptr);
+    hub->video.eVideoPlayer()->clip = nullptr;  // the clip is missing
+    Step(Frames(UI_Main::kFilmReadySeconds + 4.3f + 2.0f + 0.5f));
+    EXPECT_FALSE(DiruRori::Global::Instance()->playRocketAnimation);
+    EXPECT_TRUE(Shown(hub->objsAnimationMask2));
+    ASSERT_NE(UI_Teach::Instance(), nullptr);  // the hub goes on to its first tutorial
+    EXPECT_EQ(UI_Teach::Instance()->_teachSaveID, UI_Teach::kHubTeachId);
 }
 
 TEST_F(HubTest, LoopingBackdropKeepsItsSpacingAcrossWraps) {
