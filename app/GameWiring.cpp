@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <memory>
-#include <random>
+#include <utility>
 
 #include "board/BoardContent.h"
 #include "board/GameScene.h"
@@ -11,9 +11,10 @@
 #include "level/LevelComponents.h"
 #include "core/ConstData.h"
 #include "core/FirstScene.h"
+#include "core/Global.h"
+#include "engine/object/SceneManager.h"
+#include "net/NetworkScene.h"
 #include "core/ReadConfigs.h"
-#include "core/LoginChannel.h"
-#include "engine/prefs/KeyValueStore.h"
 #include "engine/random/Random.h"
 
 #include "core/LocalSaveMgr.h"
@@ -27,6 +28,7 @@
 #include "menus/UI_Test.h"
 #include "net/NetSettings.h"
 #include "net/NetworkHooks.h"
+#include "net/NetworkSendMgr.h"
 #include "net/ServerMgr.h"
 #include "net/SaveMessages.h"
 #include "net/TamberNetWork.h"
@@ -93,13 +95,6 @@ void ConnectBoardServices() {
     };
 }
 
-// A password no one types: the local account never logs in anywhere else.
-std::string NewLocalPassword() {
-    std::random_device device;
-    std::string text;
-    for (int i = 0; i < 4; ++i) text += std::to_string(device());
-    return text;
-}
 // An arena started directly meets the computer opponent with a record of its own, as the
 // matching screen would have given it (the name in the server's form for its computer players).
 void MeetComputerOpponent() {
@@ -112,24 +107,8 @@ void MeetComputerOpponent() {
 }  // namespace
 
 void OpenLocalAccount() {
-    if (LocalSaveMgr::accountDat) return;
     ReadConfigs::GetInstance().Init();
-    LocalSaveMgr::LoadGlobalDat();
-    const AccountIdPassword* login = LocalSaveMgr::lastLoginAccount();
-    const std::string id = login && !login->account.empty() ? login->account : "local_" + LocalSaveMgr::DeviceIdentity();
-    if (!login || login->account.empty()) {
-        LocalSaveMgr::globalDat.lastLoginChannel = DiruRori::LoginChannel::Tourist;
-        LocalSaveMgr::LoginAccountAdd(id, NewLocalPassword());
-    }
-    std::string error;
-    if (auto text = KeyValueStore::Default().TryGetString(LocalSaveMgr::AccountKey(id)))
-        LocalSaveMgr::accountDat = AccountSave::FromCompressDat(*text, error);
-    if (!LocalSaveMgr::accountDat) {
-        // The new-account form's record: a fresh save bound to this device.
-        LocalSaveMgr::accountDat.emplace(true);
-        LocalSaveMgr::accountDat->deviceId = LocalSaveMgr::DeviceIdentity();
-    }
-    LocalSaveMgr::CheckData();
+    LocalSaveMgr::UseLocalAccount();
     BoardContent::Get().useHeroId = LocalSaveMgr::accountDat->useHeroId;
 }
 
@@ -142,10 +121,24 @@ void StartLevelDirectly(int _level, bool _autoplay) {
     LevelLauncher::Start(_level, _autoplay);
 }
 
-void BuildMenuObjects() {
+void StartFirstScene(std::function<void()> _openInstead) {
+    // Only the title waits for the server; whatever opens in its place goes on without one.
+    const bool title = !_openInstead;
+    NetworkSendMgr::serverListTag = title;
+    DiruRori::Global::openInstead = std::move(_openInstead);
+    SceneManager::RegisterScene(FirstScene::kName, [title](Scene& scene) {
+        if (FirstScene::Built()) return;  // back from a level: everything lives on
+        FirstScene::Build(scene);
+        NetworkScene::CreateObjects();
+        BuildMenuObjects(title);
+    });
+    SceneManager::LoadScene(FirstScene::kName);
+}
+
+void BuildMenuObjects(bool _waitTip) {
     GameObject* login = GameObject::Create("LoginMgr");
     login->AddComponent<LoginMgr>();
-    login->AddComponent<StartupWaitTip>();
+    if (_waitTip) login->AddComponent<StartupWaitTip>();
     if (DiruRori::UIMgr* ui = DiruRori::UIMgr::Instance()) UI_Test::Place(ui->gameObject());
 }
 
@@ -165,8 +158,9 @@ void ConnectGameServices() {
         msg->Data = text;
         hub->SendMessage(std::move(msg), false);
     };
+    // The local account is the device's own: the network never uploads it nor logs in for it.
     NetworkHooks::accountDat = []() -> const AccountSave* {
-        return LocalSaveMgr::accountDat ? &*LocalSaveMgr::accountDat : nullptr;
+        return LocalSaveMgr::accountDat && !LocalSaveMgr::localAccount ? &*LocalSaveMgr::accountDat : nullptr;
     };
     NetworkHooks::setServerDat = [](const std::string& id, const std::string& text) {
         LocalSaveMgr::SetServerDat(id, text);

@@ -1,13 +1,19 @@
 #pragma once
+#include <functional>
 
 // Connects the subsystems that cannot name each other (the core sits below the network, the
 // network below the screens): each hook a lower layer leaves open is set here, once, at start-up.
 void ConnectGameServices();
-// The menus' objects of the first scene: the login manager with the line that explains a long wait
-// for the server, and the debug panel on a test server.
-void BuildMenuObjects();
-// Opens the remembered local account, or a fresh one when none exists on this device, so that a
-// level started straight away (--level) saves as a played level does.
+// The menus' objects of the first scene: the login manager, with the line that explains a long wait
+// for the server when `_waitTip` (the title's wait), and the debug panel on a test server.
+void BuildMenuObjects(bool _waitTip = true);
+// The first scene as every way in makes it, registered under its name and loaded: the core's
+// global managers, the network's objects and the menus' objects. `_openInstead`, when set, opens
+// in place of the title as soon as start-up has loaded the tables and the device-wide save.
+void StartFirstScene(std::function<void()> _openInstead = nullptr);
+// The local account of the quick ways in (LocalSaveMgr::UseLocalAccount), so that a level or a
+// screen opened straight away plays and saves as in normal play without touching the player's
+// accounts or the device-wide record.
 void OpenLocalAccount();
 // --level: the services, the local account, then the level itself.
 void StartLevelDirectly(int _level, bool _autoplay);

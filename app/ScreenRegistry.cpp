@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/GameWiring.h"
+#include "core/FirstScene.h"
 #include "core/ui/UIMgr.h"
 #include "engine/object/SceneManager.h"
 #include "engine/resources/Resources.h"
@@ -61,29 +62,33 @@ std::vector<std::string> ScreenRegistry::Names() {
     return names;
 }
 
-bool ScreenRegistry::Open(const std::string& name, const CommandLine& cl, std::string& error) {
-    if (auto it = Openers().find(name); it != Openers().end()) {
-        it->second(cl);
-        return true;
-    }
+std::function<void()> ScreenRegistry::Find(const std::string& name, const CommandLine& cl, std::string& error) {
+    if (auto it = Openers().find(name); it != Openers().end()) return [open = it->second, &cl] { open(cl); };
     const std::string path = TemplatePath(name);
     // A module or template whose opener goes by another of its names.
     for (const auto& [other, open] : Openers())
-        if (!path.empty() && TemplatePath(other) == path) {
-            open(cl);
-            return true;
-        }
+        if (!path.empty() && TemplatePath(other) == path) return [open, &cl] { open(cl); };
     if (path.empty() || Resources::Locate(path, {".json"}).empty()) {
         error = "no screen named \"" + name + "\" (a panel module or a template under resources/UIPrefabs)";
-        return false;
+        return nullptr;
     }
-    OpenPanelAlone(path);
-    return true;
+    return [path] { OpenPanelAlone(path); };
+}
+
+bool ScreenRegistry::Open(const std::string& name, const CommandLine& cl, std::string& error) {
+    std::function<void()> open = Find(name, cl, error);
+    if (open) open();
+    return static_cast<bool>(open);
 }
 
 void ScreenRegistry::OpenPanelAlone(const std::string& path) {
     ConnectGameServices();
     OpenLocalAccount();
+    // Started as the game starts: the panel goes on the first scene, with everything around it.
+    if (FirstScene::Built() && DiruRori::UIMgr::Instance()) {
+        DiruRori::UIMgr::Instance()->UICreate(path, false);
+        return;
+    }
     SceneManager::RegisterScene(kPanelScene, [path](Scene&) {
         if (!DiruRori::UIMgr::Instance()) GameObject::Create("UIMgr")->AddComponent<DiruRori::UIMgr>();
         DiruRori::UIMgr::Instance()->UICreate(path, false);

@@ -16,7 +16,10 @@ public:
 
     // The opener of one screen, under each of its names (a later Add of a name replaces it).
     static void Add(const std::vector<std::string>& names, Opener open);
-    // Opens the screen; false with `error` set when no screen goes by that name.
+    // What opens the screen (reading `cl` when it runs); empty, with `error` set, when no screen
+    // goes by that name.
+    static std::function<void()> Find(const std::string& name, const CommandLine& cl, std::string& error);
+    // Opens the screen at once; false with `error` set when no screen goes by that name.
     static bool Open(const std::string& name, const CommandLine& cl, std::string& error);
     // The panel template a module or template name stands for; "" when there is none.
     static std::string TemplatePath(const std::string& name);
@@ -24,8 +27,8 @@ public:
     static std::vector<std::string> Names();
     static void Clear();
 
-    // The generic opener: a scene holding the panel manager and its camera, the local account, and
-    // the panel at `path` on it.
+    // The generic opener: the local account and the panel at `path`, on the first scene once the
+    // game has started, else alone on a scene of its own with the panel manager and its camera.
     static void OpenPanelAlone(const std::string& path);
 
 private:

@@ -1,7 +1,9 @@
 #include <chrono>
 #include <cstdio>
-#include <thread>
+#include <functional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/AutoMatchPlayer.h"
@@ -10,8 +12,6 @@
 #include "app/GameWiring.h"
 #include "app/ScreenRegistry.h"
 #include "app/SampleScene.h"
-#include "core/FirstScene.h"
-#include "net/NetworkScene.h"
 #include "net/ServerMgr.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
@@ -86,27 +86,26 @@ int main(int argc, char** argv) {
     if (cl.sample) {
         RegisterSampleScene();
         SceneManager::LoadScene("Sample");
-    } else if (!cl.screen.empty()) {
-        AddGameScreens();
-        std::string error;
-        if (!ScreenRegistry::Open(cl.screen, cl, error)) {
-            std::fprintf(stderr, "herolink: %s\n", error.c_str());
-            return 2;
-        }
-    } else if (cl.level) {
-        StartLevelDirectly(*cl.level, cl.autoplay);
     } else {
         if (!cl.serverList.empty()) ServerMgr::fileServer = cl.serverList;
         ConnectGameServices();
-        // The first scene: the core's global managers plus the network's.
-        SceneManager::RegisterScene(FirstScene::kName, [](Scene& scene) {
-            if (FirstScene::Built()) return;  // back from a level: everything lives on
-            FirstScene::Build(scene);
-            NetworkScene::CreateObjects();
-            BuildMenuObjects();
-        });
-        SceneManager::LoadScene(FirstScene::kName);
-        if (cl.autoplay) AutoMatchPlayer::Install(cl.autoplayStart);
+        // A level or a screen named on the command line opens in place of the title, on the same
+        // first scene, with the local account.
+        std::function<void()> openInstead;
+        if (!cl.screen.empty()) {
+            AddGameScreens();
+            std::string error;
+            openInstead = ScreenRegistry::Find(cl.screen, cl, error);
+            if (!openInstead) {
+                std::fprintf(stderr, "herolink: %s\n", error.c_str());
+                return 2;
+            }
+        } else if (cl.level) {
+            openInstead = [level = *cl.level, autoplay = cl.autoplay] { StartLevelDirectly(level, autoplay); };
+        }
+        if (openInstead) OpenLocalAccount();
+        StartFirstScene(std::move(openInstead));
+        if (cl.autoplay && cl.screen.empty() && !cl.level) AutoMatchPlayer::Install(cl.autoplayStart);
     }
     int rc = cl.headless ? RunHeadless(cl) : RunWindow(cl);
     Engine::Reset();

@@ -65,7 +65,7 @@ bool ArcHop::Step(Transform* _t, float _dt) {
     moveIndex += 1;
     if (moveIndex == 2) {
         _moveTime = 0;
-        _speed = fallStartSpeed;
+        if (fallStartSpeed) _speed = *fallStartSpeed;
         targetPos = pt_targetPos;
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 
 #include "engine/math/Vector.h"
 
@@ -21,7 +22,8 @@ struct ArcHop {
     float _moveTime = 0;
     float _speed = 1;
     float speedFloor = 0.01f;
-    float fallStartSpeed = -0.6f;
+    // The speed the fall starts from at the apex; none: the speed the hop has there goes on.
+    std::optional<float> fallStartSpeed = -0.6f;
 
     // A hop from `_from` to the world point `_landing`, rising to `_apexHeight`.
     void Start(const Vector3& _from, const Vector3& _landing, float _apexHeight, float _startSpeed);

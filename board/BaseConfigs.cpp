@@ -4,6 +4,7 @@
 
 #include "board/BaseMapItem.h"
 #include "board/BoardContent.h"
+#include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
 #include "objects/Obs_box.h"
 
@@ -86,12 +87,16 @@ void BaseConfigs::ApplyLevelRow(int _boss_id, const std::vector<std::vector<int>
     const GoalRow main = ReadGoalRows(_basic_task);
     curSuccessKey = main.key;
     levelSuccessNumber = main.target;
-    if (_sp_task.empty() || _sp_task[0].empty() || _sp_task[0][0] == -1) {
+    const bool noSpecial = _sp_task.empty() || _sp_task[0].empty() || _sp_task[0][0] == -1;
+    if (!noSpecial && _sp_task[0].size() < 2)
+        // The table check refuses such a row when the game starts; a run never reads past it.
+        Log::Error(Str("level ", curGameLevel, ": the special goal needs a kind and a number; the level has none"));
+    if (noSpecial || _sp_task[0].size() < 2) {
         curSp_taskKey = -1;
         levelSuccessNumber_sp_task = 100000;
     } else {
         const GoalRow special = ReadGoalRows(_sp_task);
-        curSp_taskKey = _sp_task.size() >= 2 && !_sp_task[1].empty() ? _sp_task[0].at(1) : special.key;
+        curSp_taskKey = _sp_task.size() >= 2 && !_sp_task[1].empty() ? _sp_task[0][1] : special.key;
         levelSuccessNumber_sp_task = special.target;
     }
     dic_curSuccessNumber.clear();
@@ -173,7 +178,7 @@ void BaseConfigs::Skill_PointRangeAtk(int _high, int _wide, int _hurt,
         const int w = _wide + offset[1];
         if (_skill_Atk_Type == Skill_Atk_Type_Select) {
             isShowPathChoose = false;
-            if (h > 0 && EquipmentMayTake(MapObjectAt(h, w), _hurt)) SelectObj(h, w, true);
+            if (h > 0 && EquipmentMayTake(MapObjectAt(h, w))) SelectObj(h, w, true);
         } else if (_skill_Atk_Type == Skill_Atk_Type_Atk) {
             AtkMapObj(h, w, _hurt);
         } else if (_skill_Atk_Type == Skill_Atk_Type_RelieveSelect) {

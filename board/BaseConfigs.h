@@ -173,14 +173,14 @@ public:
     void SelectObj(GameObject* _obj, bool isSelect);
     void AtkMapObj(int _high, int _wide, int _hurt);
     // The cells at `_atk_range` from (`_high`, `_wide`), rows 1 and below: linked (only what an
-    // equipment strike of `_hurt` may take), struck for `_hurt`, or unlinked.
+    // equipment strike may take), struck for `_hurt`, or unlinked.
     void Skill_PointRangeAtk(int _high, int _wide, int _hurt, const std::vector<std::array<int, 2>>& _atk_range,
                              int _skill_Atk_Type);
     // Whether equipment that links or strikes without the link rule may take an object of map type
-    // `_mapType` with `_hp` hit points, striking it for `_hurt` (see MapTypes' equipment reach).
-    bool EquipmentMayTake(int _mapType, int _hp, int _hurt) const;
+    // `_mapType`, whatever its hit points (see MapTypes' equipment reach).
+    bool EquipmentMayTake(int _mapType) const;
     // The same for the object on a cell; false for an empty cell.
-    bool EquipmentMayTake(GameObject* _obj, int _hurt) const;
+    bool EquipmentMayTake(GameObject* _obj) const;
     void ShowKeyBoxHp(bool _isShow);
 
     // --- link rules and attack value -------------------------------------------------------------

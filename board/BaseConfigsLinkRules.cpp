@@ -72,22 +72,19 @@ int BaseConfigs::DefaultAtk() const {
     return role ? role->default_atk : 0;
 }
 
-bool BaseConfigs::EquipmentMayTake(int _mapType, int _hp, int _hurt) const {
+bool BaseConfigs::EquipmentMayTake(int _mapType) const {
     if (IsOutOfEquipmentReach(_mapType)) return false;
     if (!IsEquipmentReachGuarded(_mapType)) return true;
     if (_mapType == MapType_EndPoint) {
         const Obs_endPoint* door = endPointCtrl.Get();
         return door && door->isOpen;
     }
-    if (_mapType == MapType_KeyBox) return isRoleHaveKey;
-    return _hurt >= _hp;
+    return _mapType != MapType_KeyBox || isRoleHaveKey;
 }
 
-bool BaseConfigs::EquipmentMayTake(GameObject* _obj, int _hurt) const {
+bool BaseConfigs::EquipmentMayTake(GameObject* _obj) const {
     const BaseMapItem* cell = IsAlive(_obj) ? _obj->GetComponent<BaseMapItem>() : nullptr;
-    if (!cell) return false;
-    const BaseObs* obs = _obj->GetComponent<BaseObs>();
-    return EquipmentMayTake(cell->mapType, obs ? obs->hp : 0, _hurt);
+    return cell && EquipmentMayTake(cell->mapType);
 }
 
 // While an equipment skill (other than a shield) is in use its own limits replace the rules.
@@ -97,9 +94,8 @@ bool BaseConfigs::EquipmentRuleDecides(int _high, int _wide, int _mapType, int _
     if (!equip || equip->cur_EquipID == 0 || equip->cur_EquipmentType == EquipType::Shield) return false;
     const int maxNumber = equip->canSelectObjMaxNumber;
     if (maxNumber <= 0) return false;
-    // The next object linked is struck as the path's next item: arrow n of a volley deals n.
-    const int hurt = static_cast<int>(list_curSelect.size()) + 1;
-    if ((equip->cur_EquipmentType == EquipType::Spring && _hp > 1) || !EquipmentMayTake(_mapType, _hp, hurt)) {
+    // Hit points are not asked, except by the spring, which lands on what it kills.
+    if ((equip->cur_EquipmentType == EquipType::Spring && _hp > 1) || !EquipmentMayTake(_mapType)) {
         _accept = false;
         return true;
     }

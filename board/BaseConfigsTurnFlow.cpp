@@ -157,8 +157,15 @@ void BaseConfigs::StartTurnInLevel() {
         if (teachId != 10 && teachId != 11 && first_vrndz && ui) ui->StartShowTeach(10);
         else RunAngerRoll();
     } else if (curGameLevel == 2) {
-        if (teachId == 6) GD_EnemyAnger(3, 3);
-        else RunAngerRoll();
+        if (teachId == 6) {
+            // The tutorial's first turn makes the enemy on (3, 3) angry and the step explaining
+            // angry enemies takes over; when that step does not start (something else stands
+            // there), control comes back here.
+            if (IsInsideBoard(3, 3) && mapArray[3][3] == MapType_Enemy_Pt) GD_EnemyAnger(3, 3);
+            if (!ui || ui->curGameTeachID != 7) isCanCtrlRole = true;
+        } else {
+            RunAngerRoll();
+        }
     } else if (curGameLevel == 1) {
         if (ui && (teachId == 1 || teachId == 2 || teachId == 3)) {
             // The hero's run is over even though this turn skips the door and death checks.

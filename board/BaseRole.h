@@ -105,6 +105,7 @@ private:
     void MoveToEntryBeforeLast();
     void ShakeCamera(float _time) const;
     void StrikeTarget() const;
+    BaseMapItem* TentacleSegmentStillLinked(GameObject* _entry) const;
     bool IsMatchLocalHero() const;
     // In a match, once either hero has fallen.
     static bool MatchDecided();

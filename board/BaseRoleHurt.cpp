@@ -1,9 +1,13 @@
 // The hero's hits, death, revive, hit-point changes, the win sequence and the spring jump.
+#include <algorithm>
+
 #include "board/BaseConfigs.h"
 #include "board/BaseMapItem.h"
 #include "board/BaseRole.h"
 #include "board/BoardContent.h"
+#include "board/CameraOrthographicSize.h"
 #include "board/MatchLink.h"
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "level/GameUICtrl.h"
 #include "objects/GameEquipSkill.h"
@@ -81,7 +85,9 @@ void BaseRole::MatchHpChanged() const {
     if (GameUICtrl* ui = Configs().gameUICtrl.Get()) ui->ResetRoleHpShow_PVP1V1();
 }
 
+// The one place a gain meets the hero's full hit points: a heal never lifts them past it.
 void BaseRole::ChangeRoleHp(int _add) {
+    if (_add > 0) _add = std::max(0, std::min(_add, pt_hp - hp));
     hp += _add;
     if (Configs().gameType == Cfg::GameType::PVP_PWS_1V1) {
         MatchHpChanged();
@@ -127,6 +133,8 @@ void BaseRole::InvokeShowGameEnd() {
         cfg.isCanFH = false;
         success = false;
     }
+    if (CameraOrthographicSize* camera = cfg.cameraCtrl.Get(); camera && !camera->IsAtRest())
+        Log::Error("the result opens over a closed-up board");
     if (GameUICtrl* ui = cfg.gameUICtrl.Get()) ui->ShowGameEnd(success);
 }
 

@@ -4,6 +4,7 @@
 #include "board/BaseMapItem.h"
 #include "board/BaseRole.h"
 #include "engine/tween/Tweens.h"
+#include "objects/Obs_boss.h"
 #include "objects/Obs_boss_1_tentacle.h"
 
 namespace {
@@ -137,12 +138,32 @@ void BaseRole::InvokeAtkNext() {
     GameObject* target = PathEntry(curAtkIndex);
     BaseMapItem* cell = CellOf(target);
     if (cell && cell->mapType == Cfg::MapType_BossWq_Tentacle_1) {
-        auto* tentacle = target->GetComponent<Obs_boss_1_tentacle>();
-        if (tentacle) cell->GetHurt(2, true, 0, 1, 1);
+        if (BaseMapItem* segment = TentacleSegmentStillLinked(target)) segment->GetHurt(2, true, 0, 1, 1);
     } else if (cell && !cell->isDie) {
         cell->Die();
     }
     AtkNext();
+}
+
+// The segment of the linked tentacle that stands where the entry stands now, when the entry is
+// still there to be struck: an earlier strike of this walk may have killed it, or pulled its head
+// back to another cell.
+BaseMapItem* BaseRole::TentacleSegmentStillLinked(GameObject* _entry) const {
+    auto* linked = ::IsAlive(_entry) ? _entry->GetComponent<Obs_boss_1_tentacle>() : nullptr;
+    Obs_boss* boss = Configs().obs_boss.Get();
+    std::vector<Ref<GameObject>>* slot = linked && boss ? boss->TentacleSlot(linked->listIndex) : nullptr;
+    if (!slot) return nullptr;
+    for (const Ref<GameObject>& entry : *slot) {
+        GameObject* obj = entry.Get();
+        auto* segment = obj && obj->activeSelf() ? obj->GetComponent<Obs_boss_1_tentacle>() : nullptr;
+        if (!segment || segment->high != linked->high || segment->wide != linked->wide) continue;
+        const auto& linkedAt = Configs().list_curSelect_v3;
+        const bool moved = curAtkIndex < static_cast<int>(linkedAt.size()) &&
+                           Vector3::Distance(obj->transform()->position(), linkedAt[curAtkIndex]) > 0.01f;
+        if (segment->m_index == 0 && moved) return nullptr;
+        return segment->baseMapItem.Get();
+    }
+    return nullptr;
 }
 
 void BaseRole::AtkNext() {
@@ -192,7 +213,8 @@ void BaseRole::AtkEnd() {
         if (t == Cfg::MapType_Player) cfg.RoleAtkCallBack();
     } else if (t == Cfg::MapType_BossWq_Tentacle_1) {
         auto* tentacle = last->GetComponent<Obs_boss_1_tentacle>();
-        if (tentacle && tentacle->IsCanGetHW()) MoveToCell(last->high, last->wide);
+        // The hero takes the cell of a segment that is gone; one still standing keeps its cell.
+        if (tentacle && tentacle->IsCanGetHW() && last->isDie) MoveToCell(last->high, last->wide);
         else if (tentacle) MoveToCell(tentacle->lastHigh, tentacle->lastWide);
         cfg.RoleAtkCallBack();
     } else if (t == Cfg::MapType_BossWq_SaKaSiJi_ZhaDan) {

@@ -8,6 +8,9 @@
 #include "board/BaseMapItem.h"
 #include "board/BaseRole.h"
 #include "level/GameUICtrl.h"
+#include "core/FirstScene.h"
+#include "engine/object/SceneManager.h"
+#include "level/GameEndUICtrl.h"
 #include "level/GameTeachUICtrl.h"
 #include "level/LevelStart_jxTipsCtrl.h"
 #include "level/UI_Teach.h"
@@ -125,6 +128,9 @@ void BoardAutoPlayer::Update() {
     GameUICtrl* ui = cfg.gameUICtrl.Get();
     BaseRole* hero = cfg.baseRole.Get();
     const bool match = cfg.gameType == BaseConfigs::GameType::PVP_PWS_1V1;
+    // A level started on its own has no menu scene to go back to: once its result screen is open
+    // the run is over, and what that screen teaches (its buttons lead to the menus) is left alone.
+    if (GameEndUICtrl::GetInstance() && !SceneManager::HasScene(FirstScene::kName)) return;
     if (!match && ReadTutorial()) return;  // a match has no tutorial of its own
     // A hint card in the way is read and tapped away as soon as it can be.
     if (LevelStart_jxTipsCtrl* card = ui ? ui->ima_levelStart_jxTips.Get() : nullptr; card && card->isCanClose)

@@ -1,6 +1,7 @@
 #include "board/CameraOrthographicSize.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/BaseConfigs.h"
 #include "engine/random/Random.h"
@@ -71,6 +72,12 @@ void CameraOrthographicSize::ShowClose_up(const Vector3& _tarPos) {
 void CameraOrthographicSize::HideClose_up(std::function<void()> _callBack) {
     StartCoroutine(WaitToClose_up(transform()->position(), startPos, orthographicSize_cu, orthographicSize,
                                   std::move(_callBack)));
+}
+
+bool CameraOrthographicSize::IsAtRest() const {
+    const Camera* cam = thisCamera.Get();
+    return Vector3::Distance(transform()->position(), startPos) < 1e-3f &&
+           (!cam || std::abs(cam->orthographicSize - orthographicSize) < 1e-3f);
 }
 
 Routine CameraOrthographicSize::WaitToClose_up(Vector3 _startPos, Vector3 _targetPos, float _startSize,

@@ -32,6 +32,8 @@ public:
     void ShowScreenShakeCallBack();
     void ShowClose_up(const Vector3& _tarPos);
     void HideClose_up(std::function<void()> _callBack);
+    // The rig at its rest position with the camera at its normal size: no close-up shown or running.
+    bool IsAtRest() const;
     Routine WaitToClose_up(Vector3 _startPos, Vector3 _targetPos, float _startSize, float _targetSize,
                            std::function<void()> _callBack);
 

@@ -36,6 +36,9 @@ public:
     bool isCanPVP1V1ReceiveDoOtherAtk = false;
     std::optional<NetworkFrame::EnemyInfo> cur_PVP1V1Receive_enemyInfo;
     std::deque<NetworkFrame::EnemyInfo> PVP1V1Receive_enemyInfos;
+    // Replayed actions given up on by the time-out and not yet ended: their late ends are not
+    // taken as the end of the action replayed now.
+    int lateReplayedActions = 0;
     int _ljsqy = 0;
     int cur_DoCreatNeedCObj_index = 0;
     std::array<int, 2> cur_DoCreatNeedCObjHW{};
@@ -100,6 +103,8 @@ public:
     // The previous replay has ended: the oldest waiting report is replayed, or the relay goes idle.
     void DoNextPVP1V1ReceiveDoOtherAtk();
     void DoCurPVP1V1ReceiveDoOtherAtk();
+    // A replayed actor has handed back (through DoOherAtk in the opponent's turn).
+    void ReplayedActionEnded();
     // A replayed action that has not handed back after this long is taken as over.
     static constexpr float kReplayStepTimeOut = 10.0f;
     // How long a replayed gem's flight is given before the next report.

@@ -155,9 +155,23 @@ void MapCtrl::ReplayTurnEnd() {
     isCanPVP1V1ReceiveDoOtherAtk = false;
     cur_PVP1V1Receive_enemyInfo.reset();
     PVP1V1Receive_enemyInfos.clear();
+    // An action given up on that never ended belongs to the turn that is over.
+    lateReplayedActions = 0;
 }
 
+// The relay moves on once per report: the action that ran past its time-out still hands back
+// when it ends, and that end is passed over.
 void MapCtrl::InvokeReplayTimeOut() {
     Log::Warning("pvp replayed action did not end; the next report follows");
+    lateReplayedActions += 1;
+    DoNextPVP1V1ReceiveDoOtherAtk();
+}
+
+void MapCtrl::ReplayedActionEnded() {
+    if (lateReplayedActions > 0) {
+        lateReplayedActions -= 1;
+        Log::Info("pvp replayed action ended after its time-out");
+        return;
+    }
     DoNextPVP1V1ReceiveDoOtherAtk();
 }

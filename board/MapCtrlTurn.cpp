@@ -165,7 +165,7 @@ void MapCtrl::DetectionOtherAtk() {
 void MapCtrl::DoOherAtk() {
     auto& cfg = Configs();
     if (cfg.gameType == Cfg::GameType::PVP_PWS_1V1 && cfg.isPVP_opponentRound && !cfg.isPVP_opponentAI) {
-        DoNextPVP1V1ReceiveDoOtherAtk();
+        ReplayedActionEnded();
         return;
     }
     if (GameEquipSkill* equip = GameEquipSkill::GetInstance(); equip && equip->IsUseGetHurtEquip()) {

@@ -96,10 +96,8 @@ public:
     // third boss's bomb, whose hits hand the turn on by themselves.
     static constexpr bool IsOutOfEquipmentReach(int t) { return IsBoss(t) || t == MapType_BossWq_SaKaSiJi_ZhaDan; }
     // Taken by such equipment only where the ordinary rules would take them: the door while it is
-    // open, the key box once the hero has the key, a tentacle the strike is strong enough for.
-    static constexpr bool IsEquipmentReachGuarded(int t) {
-        return t == MapType_EndPoint || t == MapType_KeyBox || t == MapType_BossWq_Tentacle_1;
-    }
+    // open, the key box once the hero has the key.
+    static constexpr bool IsEquipmentReachGuarded(int t) { return t == MapType_EndPoint || t == MapType_KeyBox; }
     // The door or a boss.
     static constexpr bool GetTypeIsEndPoint(int t) { return IsBoss(t) || t == MapType_EndPoint; }
     // The final link: 4008 and 7201.

@@ -1,6 +1,7 @@
 #include "core/Global.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/ConfigLoadMgr.h"
 #include "core/InstallFault.h"
@@ -34,6 +35,10 @@ Routine Global::StartRoutine() {
     ReadConfigs::GetInstance().Init();
     LocalSaveMgr::LoadGlobalDat();
     if (!CheckInstall()) co_return;
+    if (auto open = std::exchange(openInstead, nullptr)) {
+        open();
+        co_return;
+    }
     UIMgr::Instance()->ShowLoadTag();
     co_await WaitUntil{[] { return !(ServerState::server_time == DateTime::MinValue()); }};
     UIMgr::Instance()->HideLoadTag();

@@ -43,6 +43,10 @@ public:
     // are set before anything is queued.
     static inline std::function<bool()> isTeachOpen;
     static inline std::function<void(int p_teachSaveID, std::vector<TeachInfo> p_infos)> enableTeach;
+    // What opens in place of the title (a level or a screen named on the command line), run once
+    // the tables and the device-wide save are loaded and taken then. Unset: the title and the
+    // announcement, once the server clock is known.
+    static inline std::function<void()> openInstead;
     // The debug panel's log, set by the panel of the menus; it writes nothing while no panel exists.
     static inline std::function<void(const std::string& text)> debugLog;
     void AddAlertWindow(AlertWindowData p_alertData);

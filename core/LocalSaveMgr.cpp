@@ -1,5 +1,8 @@
 #include "core/LocalSaveMgr.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/ConfigLoadMgr.h"
 #include "core/ConstData.h"
 #include "core/ServerState.h"
@@ -48,6 +51,19 @@ std::optional<AccountSave> ReadServerCopy(const std::string& p_text) {
     }
 }
 
+// Copies an unreadable device-wide record to a new file beside the store; its path, or empty
+// when it cannot be written.
+std::string KeepAside(const std::string& text) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(KeyValueStore::Default().path()).parent_path();
+    fs::path aside = dir / LocalSaveMgr::kUnreadableGlobalFile;
+    for (int n = 2; fs::exists(aside); ++n) aside = dir / Str(LocalSaveMgr::kUnreadableGlobalFile, ".", n);
+    std::ofstream out(aside, std::ios::binary);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    return out ? aside.string() : std::string();
+}
+
 std::optional<AccountSave> ReadDeviceCopy(const std::string& key) {
     std::optional<std::string> text = KeyValueStore::Default().TryGetString(key);
     if (!text || text->empty()) return std::nullopt;
@@ -60,19 +76,48 @@ std::optional<AccountSave> ReadDeviceCopy(const std::string& key) {
 
 void LocalSaveMgr::LoadGlobalDat() {
     if (loaded) return;
-    std::string text = KeyValueStore::Default().GetString(kGlobalKey, ::GlobalSave().ToCompressDat());
-    std::string error;
-    if (auto record = ::GlobalSave::FromCompressDat(text, error)) {
-        globalDat = std::move(*record);
-    } else {
-        // The stored entry is left as it is, so that nothing is lost; the game goes on with defaults.
-        Log::Error("the device-wide save cannot be read: " + error);
-        globalDat = ::GlobalSave();
-    }
     loaded = true;
+    globalDat = ::GlobalSave();
+    const std::optional<std::string> text = KeyValueStore::Default().TryGetString(kGlobalKey);
+    if (!text || text->empty()) return;  // a new device
+    std::string error;
+    if (auto record = ::GlobalSave::FromCompressDat(*text, error)) {
+        globalDat = std::move(*record);
+        const AccountIdPassword* guest = globalDat.loginAccountList.Get(DiruRori::LoginChannel::Tourist);
+        if (guest && guest->account == "local_" + DeviceIdentity()) {
+            Log::Info("the guest login left by a quick start is forgotten: the server never made it");
+            globalDat.loginAccountList.erase(DiruRori::LoginChannel::Tourist);
+        }
+        return;
+    }
+    const std::string aside = KeepAside(*text);
+    if (aside.empty()) {
+        keepDeviceRecord = true;
+        Log::Error("the device-wide save cannot be read (" + error +
+                   ") nor copied aside: it is left as it is and nothing is written over it in this run");
+        return;
+    }
+    Log::Warning("the device-wide save cannot be read (" + error + "): it is kept in " + aside +
+                 " and the game starts as on a new device");
+}
+
+void LocalSaveMgr::UseLocalAccount() {
+    if (accountDat) return;
+    LoadGlobalDat();
+    keepDeviceRecord = true;
+    globalDat.loginAccountList.clear();
+    accountDat = ReadDeviceCopy(kLocalAccountKey);
+    if (!accountDat) {
+        // The new-account form's record, bound to this device.
+        accountDat.emplace(true);
+        accountDat->deviceId = DeviceIdentity();
+    }
+    localAccount = true;
+    CheckData();
 }
 
 void LocalSaveMgr::GlobalSave() {
+    if (keepDeviceRecord) return;
     if (auto text = Encode(globalDat, "device-wide save")) Store(kGlobalKey, *text, "device-wide save");
 }
 
@@ -89,6 +134,12 @@ const AccountIdPassword* LocalSaveMgr::lastLoginAccount() {
 
 std::string LocalSaveMgr::AccountKey(const std::string& p_accountId) { return kAccountKeyPrefix + p_accountId; }
 
+std::string LocalSaveMgr::SaveKey() {
+    if (localAccount) return kLocalAccountKey;
+    const AccountIdPassword* login = lastLoginAccount();
+    return login ? AccountKey(login->account) : std::string();
+}
+
 std::string LocalSaveMgr::DeviceIdentity() {
     return Application::deviceUniqueIdentifier() + "_" + Application::deviceName();
 }
@@ -96,6 +147,7 @@ std::string LocalSaveMgr::DeviceIdentity() {
 bool LocalSaveMgr::SetServerDat(const std::string& p_accountId, const std::string& p_text) {
     std::optional<AccountSave> server = ReadServerCopy(p_text);
     std::optional<AccountSave> before = std::move(accountDat);
+    const bool wasLocal = std::exchange(localAccount, false);
     accountDat = ReadDeviceCopy(AccountKey(p_accountId));
     std::string identity = DeviceIdentity();
     bool takeServer = server && (server->updateLocalData || !accountDat || server->deviceId != identity);
@@ -109,11 +161,20 @@ bool LocalSaveMgr::SetServerDat(const std::string& p_accountId, const std::strin
         // server at the first Save, so the login is refused instead.
         Log::Error("no readable copy of the account; the login is refused");
         accountDat = std::move(before);
+        localAccount = wasLocal;
         return false;
     } else if (!accountDat) {
         // The server holds no copy yet (a new account) and the device none: a new record.
         accountDat.emplace(true);
         accountDat->deviceId = identity;
+    } else if (server) {
+        // The player id is the server's, and so is the match ladder (its record of the player's
+        // matches), whichever copy is kept: the first move names its mover by that id.
+        if (server->playerId != 0) accountDat->playerId = server->playerId;
+        for (const char* counter : {ConstData::pvp_1v1_level, ConstData::pvp_1v1_star, ConstData::pvp_1v1_success,
+                                    ConstData::pvp_1v1_fail})
+            if (const int* value = server->numberOfStatistics.Get(counter))
+                accountDat->numberOfStatistics.Set(counter, *value);
     }
     CheckData();
     return true;
@@ -125,7 +186,10 @@ void LocalSaveMgr::CheckData() {
     OfflineTicketCheck();
 }
 
+bool LocalSaveMgr::ServerClockKnown() { return !(ServerState::server_time == DateTime::MinValue()); }
+
 void LocalSaveMgr::EveryDayResetDat() {
+    if (!ServerClockKnown()) return;
     const DateTime now = ServerState::server_time;
     if (accountDat->lastLoginTime.Date() == now.Date()) return;
     accountDat->lastLoginTime = now;
@@ -160,22 +224,28 @@ void LocalSaveMgr::RemoveGameTicket(int p_count) {
     RemoveGoods(ConstData::gameTicketId, p_count);
 }
 
-void LocalSaveMgr::RefreshNextRefectionTime() { accountDat->lastRefectionTime = ServerState::server_time; }
+void LocalSaveMgr::RefreshNextRefectionTime() {
+    if (ServerClockKnown()) accountDat->lastRefectionTime = ServerState::server_time;
+}
 
 bool LocalSaveMgr::Save() {
-    const AccountIdPassword* login = lastLoginAccount();
-    if (!login) return false;
+    const std::string key = SaveKey();
+    if (key.empty()) return false;
     if (!accountDat) {
         Log::Error("Save without a loaded account: nothing is written");
         return false;
+    }
+    if (localAccount) {
+        std::optional<std::string> text = Encode(*accountDat, "local account save");
+        return text && Store(key, *text, "local account save");
     }
     // Both texts are made first: a record that cannot be encoded leaves the store and the server
     // untouched.
     std::optional<std::string> account = Encode(*accountDat, "account save");
     std::optional<std::string> global = Encode(globalDat, "device-wide save");
     if (!account || !global) return false;
-    if (!Store(AccountKey(login->account), *account, "account save")) return false;
-    Store(kGlobalKey, *global, "device-wide save");
+    if (!Store(key, *account, "account save")) return false;
+    if (!keepDeviceRecord) Store(kGlobalKey, *global, "device-wide save");
     if (savePlayerData) savePlayerData(*account);
     return true;
 }
@@ -184,4 +254,6 @@ void LocalSaveMgr::Reset() {
     accountDat.reset();
     globalDat = ::GlobalSave();
     loaded = false;
+    localAccount = false;
+    keepDeviceRecord = false;
 }

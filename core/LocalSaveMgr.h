@@ -12,11 +12,22 @@
 // The owner of the player's two records and of every change made to them: the device-wide record
 // (key "GlobalSave") and the logged-in account's record (its own key, made from the account id).
 // Nothing here commits by itself except Save, LoginAccountAdd and GlobalSave.
+//
+// A level or a screen opened straight from the command line plays the local account instead
+// (UseLocalAccount): a record of its own under kLocalAccountKey, never sent to the server, while
+// the device-wide record is read but never written, so the player's remembered logins, accounts
+// and switches on disk stay as they were. An account's dates never take the server clock before
+// it is known (the year-1 value it holds until the server's time reply).
 class LocalSaveMgr {
 public:
     static constexpr const char* kGlobalKey = "GlobalSave";
     // Account records live under this prefix, so no account id can reach another entry.
     static constexpr const char* kAccountKeyPrefix = "account/";
+    // The local account's record, outside the accounts' prefix: no server account id reaches it.
+    static constexpr const char* kLocalAccountKey = "local/account";
+    // A device-wide record whose stored text cannot be read is copied to a file of this name (with
+    // ".2", ".3", ... when one is there already) beside the store, before anything replaces it.
+    static constexpr const char* kUnreadableGlobalFile = "GlobalSave.unreadable";
     // A server copy larger than this (as save text or as JSON) is refused.
     static constexpr size_t kMaxServerSaveBytes = 4u << 20;
     static constexpr int kLackWordId = 10099;
@@ -26,6 +37,11 @@ public:
     static inline std::optional<AccountSave> accountDat;
     static inline ::GlobalSave globalDat;
     static inline bool loaded = false;
+    // The loaded account is the local one (UseLocalAccount); a login's account replaces it.
+    static inline bool localAccount = false;
+    // Nothing is written to the device-wide record for the rest of the process: the quick ways in,
+    // or an unreadable record that could not be copied aside.
+    static inline bool keepDeviceRecord = false;
 
     // What other subsystems lend the save manager; each owner sets its own at start-up.
     // NetworkSendMgr.SavePlayerData: sends the account's save text to the game server.
@@ -36,12 +52,22 @@ public:
     static inline std::function<void(int p_jumpToTarget, int p_switchAnimation)> storeJump;
 
     // --- load, save and the account copy ------------------------------------------------------
+    // Reads the device-wide record once. An unreadable one is copied aside (a warning names the
+    // copy) and the game goes on as on a new device; a guest login left by an earlier quick start
+    // ("local_" and this device's identity, an id the server never gives) is forgotten.
     static void LoadGlobalDat();
+    // The quick ways in: the device-wide record read and never written, its remembered logins
+    // hidden from this process, and the local account loaded (a new one on first use). Nothing
+    // changes while an account is loaded already.
+    static void UseLocalAccount();
     static void GlobalSave();
     static void LoginAccountAdd(const std::string& p_account, const std::string& p_password);
     // The remembered login of the last channel; null when there is none.
     static const AccountIdPassword* lastLoginAccount();
     static std::string AccountKey(const std::string& p_accountId);
+    // The key the loaded account is written under: the local account's, or the remembered login's
+    // account key; empty when there is neither.
+    static std::string SaveKey();
     // "<device id>_<device name>".
     static std::string DeviceIdentity();
     // Takes the server's copy or keeps the device's; a server copy that does not decode (or is too
@@ -51,14 +77,19 @@ public:
     // is written that could replace the server's copy.
     static bool SetServerDat(const std::string& p_accountId, const std::string& p_text);
     static void CheckData();
+    // Does nothing while the server clock is unknown: no day has begun that could be reset.
     static void EveryDayResetDat();
     static void ClearTaskDat(int p_taskId);
     static void OfflineTicketCheck();
     static void RemoveGameTicket(int p_count);
+    // Leaves the countdown as it is while the server clock is unknown.
     static void RefreshNextRefectionTime();
+    // The server's time reply has arrived (the clock no longer holds its year-1 start value).
+    static bool ServerClockKnown();
     // Writes the account and the device-wide record and sends the account to the server. Needs a
     // loaded account and a remembered login; false (error logged, nothing written or sent) when
-    // either is missing or a record cannot be encoded.
+    // either is missing or a record cannot be encoded. The local account is written under its own
+    // key only: no device-wide record, nothing sent.
     static bool Save();
     // Back to a fresh process (tests).
     static void Reset();

@@ -28,6 +28,14 @@ void ParseRow(const char* table, int id, Fn&& fn) {
         InstallFault::Add(std::string("Config/") + table, "id=" + std::to_string(id), e.what());
     }
 }
+// A goal list is "kind,target" or "kind,id;target" (the special goal also "-1": none).
+void CheckGoalRows(const char* _field, const std::string& _text, const std::vector<std::vector<int>>& _rows,
+                   bool _noneAllowed) {
+    if (_noneAllowed && !_rows.empty() && !_rows[0].empty() && _rows[0][0] == -1) return;
+    if (_rows.empty() || _rows[0].size() < 2)
+        throw ListTextError(std::string(_field) + " \"" + _text +
+                            "\" needs a kind and a number before its first ';' (or -1 for none)");
+}
 }  // namespace
 
 std::vector<int> ReadConfigs::StrToIntArray_1(const std::string& _str, char _fhao) {
@@ -84,6 +92,8 @@ void ReadConfigs::Read_Level_ReadConfigs() {
             level->condition_2 = StrToIntArray_2(row->condition_2);
             level->basic_task = StrToIntArray_2(row->basic_task);
             level->sp_task = StrToIntArray_2(row->sp_task);
+            CheckGoalRows("basic_task", row->basic_task, level->basic_task, false);
+            CheckGoalRows("sp_task", row->sp_task, level->sp_task, true);
             level->enemy_anger = StrToFloatArray(row->enemy_anger);
             if (level->proportion.size() != 5) throw ListTextError("proportion needs five shares");
             cof_Level[row->id] = level;

@@ -511,6 +511,8 @@ void GameEndUICtrl::FhEnd() {
     CancelInvoke();
     fhTime = 0;
     for (E* e : {&bg_fh_black, &tex_fhCount, &btn_fh}) SetShown(*e, false);
+    // No revive can follow: the level screen kept under the offer goes, as on a loss without one.
+    if (UIMgr* ui = UIMgr::Instance()) ui->UIDestroy(UIModule::UIGame);
     if (Configs().curGameLevel > kChallengeLevels) SetShown(tex_tzfailTips, true);
     UIMoveTo(bgPar.gObject.Get(), {0, kBoardHiddenY, 0}, {0, kBoardShownY, 0}, 0.6f, [this] { ShowBtnAni(); });
 }

@@ -345,8 +345,10 @@ void GameUICtrl::Reset_curSuccessNumber() {
         return;
     }
     const auto& d = cfg.dic_curSuccessNumber;
+    // Both counters stop at their targets: what is counted past a met goal changes nothing.
     if (auto sp = d.find(cfg.curSp_taskKey); sp != d.end())
-        SetText(text_spTaskNum, std::to_string(sp->second) + "/" + std::to_string(cfg.levelSuccessNumber_sp_task));
+        SetText(text_spTaskNum, std::to_string(std::min(sp->second, cfg.levelSuccessNumber_sp_task)) + "/" +
+                                    std::to_string(cfg.levelSuccessNumber_sp_task));
     if (!counter) return;
     auto it = d.find(cfg.curSuccessKey);
     if (it == d.end()) {
@@ -358,7 +360,7 @@ void GameUICtrl::Reset_curSuccessNumber() {
         counter->SetText(std::to_string(c) + "/" + std::to_string(cfg.levelSuccessNumber));
         return;
     }
-    counter->SetText(std::to_string(c));
+    counter->SetText(std::to_string(cfg.levelSuccessNumber));
     if (!isCanShowState_1Ani) return;
     counter->SetColor(Color(1, 0.827451f, 0, 1));
     isCanShowState_1Ani = false;

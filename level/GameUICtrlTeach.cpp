@@ -56,9 +56,12 @@ GameObject* FindDeep(Transform* root, const std::string& name) {
     return nullptr;
 }
 
+// The door's pointer anchor (its picture's middle), or the door itself when it has none.
 GameObject* DoorCentre() {
     Obs_endPoint* door = Configs().endPointCtrl.Get();
-    return door ? door->gameObject() : nullptr;
+    if (!door) return nullptr;
+    GameObject* centre = door->centerPoint.Get();
+    return centre ? centre : door->gameObject();
 }
 
 // The first gem of the path (from its second cell to its next-to-last) between two ordinary

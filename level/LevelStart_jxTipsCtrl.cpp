@@ -1,9 +1,11 @@
 #include "level/LevelStart_jxTipsCtrl.h"
 
 #include "board/BaseConfigs.h"
+#include "core/WordStork.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "level/GameUICtrl.h"
 
 namespace {
@@ -16,12 +18,16 @@ void LevelStart_jxTipsCtrl::Awake() {
     if (transform()->childCount() > 0) {
         ima_levelStart_jxTips_bg = transform()->GetChild(0)->gameObject();
         Transform* bg = ima_levelStart_jxTips_bg->transform();
+        const int level = BaseConfigs::GetInstance().curGameLevel;
         if (bg->childCount() > 1) text_tipsClose = bg->GetChild(1)->gameObject();
         if (bg->childCount() > 0)
             if (auto* picture = bg->GetChild(0)->gameObject()->GetComponent<Image>()) {
-                picture->SetSprite("jxTips_" + std::to_string(BaseConfigs::GetInstance().curGameLevel));
+                picture->SetSprite("jxTips_" + std::to_string(level));
                 picture->SetNativeSize();
             }
+        if (bg->childCount() > 2)
+            if (auto* words = bg->GetChild(2)->gameObject()->GetComponent<Text>())
+                words->SetText(WordStork::GetWord(kWordBase + level));
     }
     Ref<LevelStart_jxTipsCtrl> self = this;
     if (auto* button = GetComponent<Button>())

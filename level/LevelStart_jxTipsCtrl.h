@@ -3,12 +3,13 @@
 #include "engine/object/Ref.h"
 
 // The level's hint card (template "UIPrefabs/ima_levelStart_jxTips"), made under the level screen:
-// drops in, can be closed 0.5 s after it lands, and flies into the hint button when tapped. Its
-// first showing starts play when it closes.
+// the level's picture and its words (word kWordBase + level id) drop in, can be closed 0.5 s after
+// they land, and fly into the hint button when tapped. Its first showing starts play when it closes.
 class LevelStart_jxTipsCtrl : public UIManage {
 public:
     Ref<GameObject> ima_levelStart_jxTips_bg;
     Ref<GameObject> text_tipsClose;
+    static constexpr int kWordBase = 16000;
     bool isCanClose = false;
     bool isGameStart = false;
 

@@ -83,6 +83,7 @@ void PvpAiPath::Extend(const Board& _board, int _actingSide, Cells& _path, Cells
                 _candidates.push_back({from[0] + offset[0], from[1] + offset[1]});
         if (_candidates.empty()) return;
         const int count = static_cast<int>(_candidates.size());
-        _path.push_back(_candidates[std::clamp(_pick(count), 0, count - 1)]);
+        const int drawable = count > 1 ? count - 1 : 1;
+        _path.push_back(_candidates[std::clamp(_pick(drawable), 0, drawable - 1)]);
     }
 }

@@ -30,8 +30,9 @@ public:
     static bool ListHasItem(const Cells& _list, int _high, int _wide);
     // The first steps from the acting hero's cell, in neighbour order.
     static Cells FirstSteps(const Board& _board, int _actingSide, const Cell& _hero);
-    // Extends `_path` one candidate at a time, each drawn from all the candidates of its pass
-    // (`_candidates` holds the last pass's), until no step is left.
+    // Extends `_path` one candidate at a time until no step is left (`_candidates` holds the last
+    // pass's candidates). A single candidate is taken; of two or more, the draw never reaches the
+    // last one in neighbour order.
     static void Extend(const Board& _board, int _actingSide, Cells& _path, Cells& _candidates, const Pick& _pick);
 
 private:

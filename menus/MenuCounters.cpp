@@ -4,6 +4,7 @@
 
 #include "core/ConfigLoadMgr.h"
 #include "core/LocalSaveMgr.h"
+#include "menus/UIPartHeroHp.h"
 
 namespace {
 template <typename T>
@@ -16,6 +17,10 @@ T* Part(E& p_widget, const char* p_path) {
 
 void MenuCounters::ShowHeroHp(E& p_widget) {
     if (!LocalSaveMgr::accountDat) return;
+    if (UIPartHeroHp* pips = p_widget.eUIPartHeroHp()) {
+        pips->Refresh();
+        return;
+    }
     const int hp = LocalSaveMgr::GetHeroHp(-1);
     const Cof_Hero* hero = Ostframework::ConfigLoadMgr::heroConfigMgr.GetData(LocalSaveMgr::accountDat->useHeroId);
     const int full = hero ? hero->hp : hp;

@@ -46,8 +46,11 @@ void StartupWaitTip::Update() {
         Destroy(this);
         return;
     }
-    if (Time::realtimeSinceStartup - _started < kDelay) return;
-    if (Text* line = Line()) line->SetText(WaitText(TriedAddress()));
+    // A known reason (a full server, a server list naming no usable server) shows at once.
+    NetworkSendMgr* send = NetworkSendMgr::RawInstance();
+    const std::string why = send ? send->WaitText() : std::string();
+    if (why.empty() && Time::realtimeSinceStartup - _started < kDelay) return;
+    if (Text* line = Line()) line->SetText(why.empty() ? WaitText(TriedAddress()) : why);
     // The quit question goes above the loading tag, which would otherwise catch its taps.
     if (UI_AlertWindow* alert = UI_AlertWindow::Instance()) {
         DiruRori::UIMgr* ui = DiruRori::UIMgr::Instance();

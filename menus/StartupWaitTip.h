@@ -7,8 +7,9 @@
 class Text;
 
 // While start-up waits for a server that does not answer (no server list, no connection, no
-// clock), the loading tag is joined after a few seconds by a line naming the address being tried;
-// the retries go on meanwhile. The quit question that Escape opens is put above the tag, so it can
+// clock), the loading tag is joined after a few seconds by a line naming the address being tried,
+// or at once by the reason when the game knows it (a full server, a server list it cannot use)
+// and when it tries next; the retries go on meanwhile. The quit question that Escape opens is put above the tag, so it can
 // be answered during the wait. Gone once the server clock has arrived.
 class StartupWaitTip : public Component {
 public:

@@ -247,11 +247,14 @@ void UIMap::ShowAt(E& p_window, const Vector3& p_pos) {
         Vector3 local = transform()->InverseTransformPoint(p_pos);
         local.y += kWindowRise;
         local.z = 0;
-        // A node near the page's edge would push the window half off the screen: keep it whole.
+        // A node near the page's edge would push the window half off the screen: keep it whole,
+        // a margin in from the edges.
         auto* panel = GetComponent<RectTransform>();
         auto* own = go->GetComponent<RectTransform>();
         if (panel && own) {
-            const Rect area = panel->rect();
+            constexpr float kMargin = 30.0f;
+            Rect area = panel->rect();
+            area = Rect{area.x + kMargin, area.y + kMargin, area.width - 2 * kMargin, area.height - 2 * kMargin};
             const Rect box = own->rect();
             if (box.width <= area.width) local.x = std::clamp(local.x, area.xMin() - box.xMin(), area.xMax() - box.xMax());
             if (box.height <= area.height)
@@ -300,7 +303,7 @@ void UIMap::SelectLevel(int p_levelId, const Vector3& p_pos) {
     bool special = false;
     int specialWord = 0;
     if (p_levelId < kFirstRewardLevel) {
-        Text_levelID.eText()->SetText(Format2(Word(10045) + ":{1}", std::to_string(p_levelId), Word(row->lvNameId)));
+        Text_levelID.eText()->SetText(Format2(Word(10045) + ": {1}", std::to_string(p_levelId), Word(row->lvNameId)));
         Text_targetNum.eText()->SetText(target + std::to_string(parsed ? TargetCount(parsed->basic_task) : 0));
         special = row->SpReward != "{}" && !row->SpReward.empty();
         specialWord = 10129;

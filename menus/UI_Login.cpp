@@ -1,6 +1,8 @@
 #include "menus/UI_Login.h"
 
 #include "core/LocalSaveMgr.h"
+#include "core/PromptWords.h"
+#include "core/WordStork.h"
 #include "core/ui/UI_Prompt.h"
 #include "engine/tween/Tweens.h"
 #include "menus/LoginMgr.h"
@@ -75,15 +77,15 @@ void UI_Login::BtRegistAndLoginCallback() {
     const std::string account = TextOf(email_regist);
     const std::string password = TextOf(password_regist);
     if (account.empty()) {
-        UI_Prompt::Create("账号不能为空.");
+        UI_Prompt::Create(WordStork::GetWord(PromptWords::accountEmpty));
         return;
     }
     if (password != TextOf(password2_regist)) {
-        UI_Prompt::Create("密码不一致.");
+        UI_Prompt::Create(WordStork::GetWord(PromptWords::passwordsDiffer));
         return;
     }
     if (password.empty()) {
-        UI_Prompt::Create("密码不能为空.");
+        UI_Prompt::Create(WordStork::GetWord(PromptWords::passwordEmpty));
         return;
     }
     if (!Sendable(account, password)) return;
@@ -96,11 +98,11 @@ void UI_Login::BtLoginCallback() {
     const std::string account = TextOf(email_login);
     const std::string password = TextOf(password__login);
     if (account.empty()) {
-        UI_Prompt::Create("账号不能为空.");
+        UI_Prompt::Create(WordStork::GetWord(PromptWords::accountEmpty));
         return;
     }
     if (password.empty()) {
-        UI_Prompt::Create("密码不能为空.");
+        UI_Prompt::Create(WordStork::GetWord(PromptWords::passwordEmpty));
         return;
     }
     if (!Sendable(account, password)) return;

@@ -1,6 +1,8 @@
 #include "menus/UI_Logo.h"
 
 #include "core/AudioMgr.h"
+#include "core/PromptWords.h"
+#include "core/WordStork.h"
 #include "core/TalkingDataMgr.h"
 #include "core/VersionCtrl.h"
 #include "core/ui/PlinthEventListener.h"
@@ -13,7 +15,7 @@ constexpr const char* kLoginPanel = "UIPrefabs/UI_Login";
 
 std::string UI_Logo::VersionText(const std::string& p_name, int p_code, bool p_testServer) {
     std::string text = p_name + "." + std::to_string(p_code);
-    if (p_testServer) text += "测试";
+    if (p_testServer) text += " " + WordStork::GetWord(PromptWords::testServer);
     return text;
 }
 

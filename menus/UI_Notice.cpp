@@ -4,6 +4,8 @@
 #include <future>
 #include <thread>
 
+#include "core/PromptWords.h"
+#include "core/WordStork.h"
 #include "core/ui/UIMgr.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
@@ -37,7 +39,7 @@ Routine UI_Notice::Opening() {
 
 Routine UI_Notice::Fetch() {
     if (!NetworkHooks::InternetReachable()) {
-        NetworkHooks::Prompt("网络连接失败...");
+        NetworkHooks::Prompt(WordStork::GetWord(PromptWords::networkFailed));
         co_return;
     }
     const std::string address = ServerMgr::address_notice();
@@ -53,7 +55,7 @@ Routine UI_Notice::Fetch() {
         Log::Warning("[Error:]" + response.text + "[Port:]" + address);
         if (attempt < kMaxTries) co_await WaitForSecondsRealtime{kRetryInterval};
     }
-    NetworkHooks::Prompt("网络连接失败...");
+    NetworkHooks::Prompt(WordStork::GetWord(PromptWords::networkFailed));
 }
 
 void UI_Notice::Show(const std::string& p_text) { notice.eText()->SetText(p_text); }

@@ -88,6 +88,9 @@ public:
 class ResCloseGameServerMessage : public WireMessage<ResCloseGameServerMessage, 100205> {
 public:
     static constexpr const char* kName = "ResCloseGameServerMessage";
+    // Type: 0 logged out, 1 logged in on another device, 2 account abnormal, 3 quit the game,
+    // kServerFull the server holds all the links it may and closes this one (the game tries later).
+    static constexpr int32_t kServerFull = 4;
     int32_t Type = 0;
     template <class V>
     void Fields(V& v) { v(Type); }

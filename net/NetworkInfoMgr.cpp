@@ -1,10 +1,13 @@
 #include "net/NetworkInfoMgr.h"
 
 #include "core/LocalSaveMgr.h"
+#include "core/PromptWords.h"
+#include "core/WordStork.h"
 #include "core/ui/UIMgr.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "net/NetworkHooks.h"
+#include "net/NetworkSendMgr.h"
 #include "net/ServerMgr.h"
 #include "net/TamberNetWork.h"
 
@@ -15,6 +18,8 @@ namespace {
 void HideLoadTag() {
     if (auto* ui = DiruRori::UIMgr::Instance()) ui->HideLoadTag();
 }
+
+void PromptWord(int p_word) { NetworkHooks::Prompt(WordStork::GetWord(p_word)); }
 
 }  // namespace
 
@@ -47,7 +52,9 @@ void NetworkInfoMgr::ResSavePlayerInfo(Message& msg) {
 }
 
 std::string NetworkInfoMgr::AccountAbnormalText() {
-    return "您的账号:(" + NetworkHooks::LastLoginAccount().account + ")异常，请联系FB跳跳乐咕噜咚粉丝页客服。";
+    const std::string account = NetworkHooks::LastLoginAccount().account;
+    if (account.empty()) return WordStork::GetWord(PromptWords::accountAbnormalUnnamed);
+    return WordStork::Format(WordStork::GetWord(PromptWords::accountAbnormal), account);
 }
 
 void NetworkInfoMgr::ResLoginResult(Message& msg) {
@@ -56,10 +63,10 @@ void NetworkInfoMgr::ResLoginResult(Message& msg) {
     if (result == 0) return;  // the loading tag stays up until the player base info
     HideLoadTag();
     switch (result) {
-        case 1: NetworkHooks::Prompt("登录失败"); break;
-        case -1: NetworkHooks::Prompt("账号不存在."); break;
-        case -2: NetworkHooks::Prompt("密码错误."); break;
-        case -3: NetworkHooks::Prompt("参数错误."); break;
+        case 1: PromptWord(PromptWords::loginFailed); break;
+        case -1: PromptWord(PromptWords::accountUnknown); break;
+        case -2: PromptWord(PromptWords::passwordWrong); break;
+        case -3: PromptWord(PromptWords::badRequest); break;
         case -4: NetworkHooks::Prompt(AccountAbnormalText()); break;
         default: break;
     }
@@ -71,7 +78,7 @@ void NetworkInfoMgr::ResCloseGame(Message& msg) {
     switch (type) {
         case 0: NetworkHooks::Logout(); break;
         case 1:
-            NetworkHooks::Prompt("您的账号已在其他设备登录。");
+            PromptWord(PromptWords::otherDevice);
             NetworkHooks::Logout();
             break;
         case 2:
@@ -79,6 +86,7 @@ void NetworkInfoMgr::ResCloseGame(Message& msg) {
             NetworkHooks::Logout();
             break;
         case 3: Application::Quit(); break;
+        case ResCloseGameServerMessage::kServerFull: NetworkSendMgr::Instance()->OnServerFull(); break;
         default: break;
     }
 }
@@ -87,8 +95,8 @@ void NetworkInfoMgr::ResCreateAccount(Message& msg) {
     auto& m = static_cast<ResCreateAccountMessage&>(msg);
     Log::Info("注册信息" + m.Account);
     RegisterCompleteCallback.Invoke(m);
-    if (m.Result == -3) NetworkHooks::Prompt("参数错误.");
-    else if (m.Result == -1) NetworkHooks::Prompt("账号已存在.");
+    if (m.Result == -3) PromptWord(PromptWords::badRequest);
+    else if (m.Result == -1) PromptWord(PromptWords::accountTaken);
 }
 
 void NetworkInfoMgr::ResDeleteAccountResult(Message& msg) {
@@ -104,7 +112,17 @@ void NetworkInfoMgr::ResDeleteAccountResult(Message& msg) {
 void NetworkInfoMgr::ResServerTimeInfo(Message& msg) {
     int64_t ms = static_cast<ResServerTimeMessage&>(msg).Time;
     static const DateTime base = DateTime::From(1970, 1, 1, 8, 0, 0, DateTime::Kind::Unspecified);
+    // The clock holds dates up to the end of the year 9999: a reply past it (or before 1970) would
+    // overflow the ticks, and is not taken.
+    static const int64_t latest =
+        (DateTime::From(9999, 12, 31, 23, 59, 59, DateTime::Kind::Unspecified).Ticks() - base.Ticks()) /
+        DateTime::TicksPerMillisecond;
+    if (ms < 0 || ms > latest) {
+        Log::Warning(Str("server time ", ms, " ms is out of the clock's range; not taken"));
+        return;
+    }
     ServerMgr::server_time = base.AddTicks(ms * DateTime::TicksPerMillisecond);
+    if (NetworkSendMgr* send = NetworkSendMgr::RawInstance()) send->ServerAnswered();
     Log::Info(Str(ms, "服务器时间：", ServerMgr::server_time.ToIso()));
     if (NetworkHooks::offlineTicketCheck) NetworkHooks::offlineTicketCheck();
 }

@@ -2,8 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
 #include "core/AccountSave.h"
 #include "core/Global.h"
+#include "core/ServerState.h"
+#include "core/WordStork.h"
 #include "core/ui/UIMgr.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
@@ -27,11 +34,21 @@ void HideLoadTag() {
     if (auto* ui = DiruRori::UIMgr::Instance()) ui->HideLoadTag();
 }
 
-// A JSON number, or a string of digits, as an int.
-int IntOf(const nlohmann::json& value) {
-    if (value.is_number_integer()) return value.get<int>();
-    return std::stoi(value.get<std::string>());
+// A JSON whole number, or a string of digits, as an int; none for anything else.
+std::optional<int> IntOf(const nlohmann::json& value) {
+    if (value.is_number_integer()) {
+        const auto n = value.get<int64_t>();
+        if (n < INT32_MIN || n > INT32_MAX) return std::nullopt;
+        return static_cast<int>(n);
+    }
+    if (!value.is_string()) return std::nullopt;
+    const std::string& text = value.get_ref<const std::string&>();
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return std::stoi(text);
 }
+
+float Doubled(float delay, float first, float most) { return delay <= 0 ? first : std::min(delay * 2, most); }
 
 }  // namespace
 
@@ -129,30 +146,91 @@ void NetworkSendMgr::GetServerList() {
         return;
     }
     http->HTTP_ConnectionServer(ServerMgr::address_serverList(), [this](const std::string& text) { OnServerList(text); },
-                                true, true);
+                                serverListTag, true);
+}
+
+NetworkSendMgr::WaitReason NetworkSendMgr::ReadServerList(const std::string& p_text, ServerInfo& p_server) {
+    if (p_text.find_first_not_of(" \t\r\n") == std::string::npos) return WaitReason::ListEmpty;
+    const nlohmann::json list = nlohmann::json::parse(p_text, nullptr, false);
+    if (list.is_discarded() || !list.is_object()) return WaitReason::ListUnreadable;
+    auto groups = list.find("serverGroupList");
+    if (groups == list.end() || !groups->is_array()) return WaitReason::ListUnreadable;
+    if (groups->empty()) return WaitReason::ListEmpty;
+    const nlohmann::json& group = groups->front();
+    auto servers = group.is_object() ? group.find("serverList") : group.end();
+    if (!group.is_object() || servers == group.end() || !servers->is_array()) return WaitReason::ListUnreadable;
+    if (servers->empty()) return WaitReason::ListEmpty;
+    const nlohmann::json& server = servers->front();
+    if (!server.is_object() || !server.contains("id") || !server.contains("ip") || !server.contains("port") ||
+        !server["ip"].is_string())
+        return WaitReason::ListUnreadable;
+    std::optional<int> id = IntOf(server["id"]);
+    if (!id) return WaitReason::ListUnreadable;
+    std::optional<int> port = IntOf(server["port"]);
+    if (!port || *port < 1 || *port > 65535) return WaitReason::ListBadPort;
+    p_server = ServerInfo{};
+    p_server.id = *id;
+    p_server.ip = server["ip"].get<std::string>();
+    p_server.port = *port;
+    return WaitReason::None;
 }
 
 std::optional<ServerInfo> NetworkSendMgr::ParseServerList(const std::string& p_text) {
-    try {
-        nlohmann::json list = nlohmann::json::parse(p_text);
-        const nlohmann::json& server = list.at("serverGroupList").at(0).at("serverList").at(0);
-        ServerInfo info;
-        info.id = IntOf(server.at("id"));
-        info.ip = server.at("ip").get<std::string>();
-        info.port = IntOf(server.at("port"));
-        return info;
-    } catch (const std::exception& e) {
-        Log::Error(Str("The server list names no game server: ", e.what()));
-        return std::nullopt;
-    }
+    ServerInfo info;
+    if (ReadServerList(p_text, info) != WaitReason::None) return std::nullopt;
+    return info;
 }
 
 bool NetworkSendMgr::OnServerList(const std::string& p_text) {
-    std::optional<ServerInfo> server = ParseServerList(p_text);
-    if (!server) return false;
-    _currentServer = server;
+    ServerInfo info;
+    const WaitReason problem = ReadServerList(p_text, info);
+    if (problem != WaitReason::None) {
+        _listRetryDelay = Doubled(_listRetryDelay, kListRetryFirst, kListRetryMost);
+        _waitReason = problem;
+        _nextTryAt = Now() + _listRetryDelay;
+        Log::Error(Str("The server list names no usable game server (", WaitText(), ")"));
+        StartCoroutine(FetchListAfter(_listRetryDelay));
+        return false;
+    }
+    _listRetryDelay = 0;
+    _waitReason = WaitReason::None;
+    _currentServer = info;
     ConnectGameServer();
     return true;
+}
+
+Routine NetworkSendMgr::FetchListAfter(float delay) {
+    co_await WaitForSecondsRealtime{delay};
+    GetServerList();
+}
+
+void NetworkSendMgr::OnServerFull() {
+    const bool first = _waitReason != WaitReason::ServerFull;
+    _fullRetryDelay = first ? kFullRetryFirst : Doubled(_fullRetryDelay, kFullRetryFirst, kFullRetryMost);
+    _waitReason = WaitReason::ServerFull;
+    _holdUntil = _nextTryAt = Now() + _fullRetryDelay;
+    Log::Warning(Str("The game server is full; next try in ", _fullRetryDelay, " s"));
+    // While start-up waits the wait line says so; later, one prompt says it once.
+    if (first && !(ServerState::server_time == DateTime::MinValue())) NetworkHooks::Prompt(WaitText());
+}
+
+void NetworkSendMgr::ServerAnswered() {
+    if (_waitReason == WaitReason::ServerFull) _waitReason = WaitReason::None;
+    _fullRetryDelay = 0;
+    _holdUntil = 0;
+}
+
+std::string NetworkSendMgr::WaitText() const {
+    int word = 0;
+    switch (_waitReason) {
+        case WaitReason::None: return "";
+        case WaitReason::ListUnreadable: word = kListUnreadableWord; break;
+        case WaitReason::ListEmpty: word = kListEmptyWord; break;
+        case WaitReason::ListBadPort: word = kListBadPortWord; break;
+        case WaitReason::ServerFull: word = kServerFullWord; break;
+    }
+    const int seconds = std::max(0, static_cast<int>(std::ceil(_nextTryAt - Now())));
+    return WordStork::Format(WordStork::GetWord(word), seconds);
 }
 
 void NetworkSendMgr::ConnectGameServer() {
@@ -194,6 +272,10 @@ void NetworkSendMgr::Disconnect() {
 
 void NetworkSendMgr::OnConnectedGameServer() {
     Log::Info(Str("Game server connected: ", Time::realtimeSinceStartup));
+    // The clock's request of start-up went out on a link that was lost (a full server closes it,
+    // say): each new link asks again until the clock is set.
+    if (_reconnectCount > 0 && !_isReconnectAutoLogin && ServerState::server_time == DateTime::MinValue())
+        GetServerTime();
     if (_reconnectCount > 0 && _isReconnectAutoLogin) {
         _state = LoginState::Connected;
         ReGameStart();
@@ -210,7 +292,7 @@ void NetworkSendMgr::OnNetDroped(bool hasFailedToSendMessage) {
     if (_isHandlingNetDrop) return;
     _isHandlingNetDrop = true;
     if (!_reconnectPending) {
-        float delay = std::max(_lastReconnectTime + RECONNECT_RETRY_DELAY - Now(), 0.0f);
+        float delay = std::max({_lastReconnectTime + RECONNECT_RETRY_DELAY - Now(), _holdUntil - Now(), 0.0f});
         ++_reconnectCount;
         _reconnectPending = true;
         StartCoroutine(ReconnectAfter(delay));
@@ -223,6 +305,8 @@ void NetworkSendMgr::OnNetDroped(bool hasFailedToSendMessage) {
 // The wait runs on real time: a paused game (time scale 0) still reconnects.
 Routine NetworkSendMgr::ReconnectAfter(float delay) {
     co_await WaitForSecondsRealtime{delay};  // at the earliest next frame, as a delayed call would
+    // A full server heard of after the drop holds the attempt back further.
+    while (Now() < _holdUntil) co_await WaitForSecondsRealtime{_holdUntil - Now()};
     _reconnectPending = false;
     ReconnectImpl();
 }

@@ -25,6 +25,24 @@ enum class LoginState : int {
 class NetworkSendMgr : public NetworkFrame::Singleton<NetworkSendMgr> {
 public:
     static constexpr float RECONNECT_RETRY_DELAY = 2.0f;
+    // A server list that names no usable server is fetched again, first after kListRetryFirst
+    // real seconds and twice as long each time after, up to kListRetryMost.
+    static constexpr float kListRetryFirst = 1.0f;
+    static constexpr float kListRetryMost = 30.0f;
+    // A full server is tried again after kFullRetryFirst real seconds, twice as long each time it
+    // is still full, up to kFullRetryMost.
+    static constexpr float kFullRetryFirst = 4.0f;
+    static constexpr float kFullRetryMost = 60.0f;
+    static constexpr int kServerFullWord = 10210;
+    static constexpr int kListUnreadableWord = 10211;
+    static constexpr int kListEmptyWord = 10212;
+    static constexpr int kListBadPortWord = 10213;
+
+    // Why the game is waiting on the server, when it knows: each comes with the next try.
+    enum class WaitReason { None, ListUnreadable, ListEmpty, ListBadPort, ServerFull };
+    WaitReason Waiting() const { return _waitReason; }
+    // The line that says why the game waits and when it tries next; empty without a known reason.
+    std::string WaitText() const;
 
     const std::optional<ServerInfo>& currentServer() const { return _currentServer; }
     LoginState State() const { return _state; }
@@ -40,9 +58,18 @@ public:
     void SavePlayerData();
     void ReqRankList(int p_rankType);
 
+    // Whether fetching the server list shows the loading tag: the title waits on it; a level or a
+    // screen opened straight away plays on while the list is fetched.
+    static inline bool serverListTag = true;
     void GetServerList();
-    // Reads the server list text and connects to its first server; false when the text has none.
+    // Reads the server list text and connects to its first server; false when the text names no
+    // usable server, and the list is fetched again later.
     bool OnServerList(const std::string& p_text);
+    // The server refused the link because it is full: the next tries back off and the player is
+    // told once.
+    void OnServerFull();
+    // The server answered on the link (its clock): a full server has room again.
+    void ServerAnswered();
     void ConnectGameServer();
     void Connect();
     void Disconnect();
@@ -51,6 +78,8 @@ public:
 
     // The first server of the first group of a server list, or none when the text has none.
     static std::optional<ServerInfo> ParseServerList(const std::string& p_text);
+    // The same, saying what is wrong with a list that names no usable server (None when it does).
+    static WaitReason ReadServerList(const std::string& p_text, ServerInfo& p_server);
 
 protected:
     void Awake() override;
@@ -65,7 +94,14 @@ private:
     void ReGameStart();
     void ReLoginCallback(const NetworkFrame::ResPlayerBaseInfoMessage& p_msg);
     void FinishReconnect();
+    Routine FetchListAfter(float delay);
     static float Now();
+
+    WaitReason _waitReason = WaitReason::None;
+    float _nextTryAt = 0.0f;  // unscaled time of the next try, for the wait line
+    float _listRetryDelay = 0.0f;
+    float _fullRetryDelay = 0.0f;
+    float _holdUntil = 0.0f;  // no reconnect before this unscaled time (a full server)
 
     int _reconnectCount = 0;
     float _lastReconnectTime = 0.0f;

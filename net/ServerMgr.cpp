@@ -1,9 +1,13 @@
 #include "net/ServerMgr.h"
 
-#include <chrono>
-#include <future>
 #include <httplib.h>
 
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "core/PromptWords.h"
+#include "core/WordStork.h"
 #include "core/ui/UIMgr.h"
 #include "engine/log/Log.h"
 #include "net/NetDefine.h"
@@ -12,16 +16,28 @@
 
 namespace {
 
+struct Pending {
+    std::mutex lock;
+    std::optional<ServerMgr::Response> response;
+};
+
 std::string FileServer() { return ServerMgr::fileServer.empty() ? NetSettings::Get().fileServer : ServerMgr::fileServer; }
 
 }  // namespace
 
-std::string ServerMgr::address_serverList() { return FileServer() + "/Android/ServerList.txt"; }
-std::string ServerMgr::address_notice() { return FileServer() + "/Android/announcement.txt"; }
+std::string ServerMgr::Join(const std::string& p_base, const std::string& p_path) {
+    const size_t end = p_base.find_last_not_of('/');
+    const size_t start = p_path.find_first_not_of('/');
+    return (end == std::string::npos ? std::string() : p_base.substr(0, end + 1)) + "/" +
+           (start == std::string::npos ? std::string() : p_path.substr(start));
+}
+
+std::string ServerMgr::address_serverList() { return Join(FileServer(), "Android/ServerList.txt"); }
+std::string ServerMgr::address_notice() { return Join(FileServer(), "Android/announcement.txt"); }
 std::string ServerMgr::server_address() { return NetSettings::Get().gameHttpServer; }
 
 std::string ServerMgr::RequestAddress(const std::string& p_port) {
-    return p_port.find("http") == std::string::npos ? server_address() + p_port : p_port;
+    return p_port.find("http") == std::string::npos ? Join(server_address(), p_port) : p_port;
 }
 
 void ServerMgr::Start() {
@@ -60,16 +76,27 @@ Routine ServerMgr::HTTPConnectionServer(std::string p_port, EventHandlerServerFi
                                         bool p_loopLink) {
     std::string address = RequestAddress(p_port);
     if (!NetworkHooks::InternetReachable()) {
-        NetworkHooks::Prompt("网络连接失败...");
+        NetworkHooks::Prompt(WordStork::GetWord(PromptWords::networkFailed));
         co_return;
     }
     auto get = httpGet ? httpGet : HttpGet;
     while (true) {
         if (p_showTag) ShowLoadTag();
         ++_requestCount;
-        std::future<Response> pending = std::async(std::launch::async, get, address);
-        co_await WaitUntil{[&pending] { return pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }};
-        Response response = pending.get();
+        // The request runs on a thread of its own that owns what it shares with this routine: a
+        // routine destroyed mid-request (its component gone) leaves it to finish alone, where a
+        // future from std::async would hold the main thread until the request ended.
+        auto pending = std::make_shared<Pending>();
+        std::thread([pending, get, address] {
+            Response answer = get(address);
+            std::lock_guard lock(pending->lock);
+            pending->response = std::move(answer);
+        }).detach();
+        co_await WaitUntil{[&pending] {
+            std::lock_guard lock(pending->lock);
+            return pending->response.has_value();
+        }};
+        Response response = *std::move(pending->response);
         if (p_showTag) HideLoadTag();
         if (response.ok) {
             Log::Info(address + "\nret:" + response.text);

@@ -31,6 +31,9 @@ public:
     static void ShowLoadTag();
     static void HideLoadTag();
 
+    // A base address and a path joined by one slash, whatever slashes either has at the seam
+    // ("http://host:8780/" and "/Android/ServerList.txt" give "http://host:8780/Android/ServerList.txt").
+    static std::string Join(const std::string& p_base, const std::string& p_path);
     // The full address that a request for p_port goes to.
     static std::string RequestAddress(const std::string& p_port);
     // Result of one GET: the body, or the error text when `ok` is false.

@@ -36,6 +36,16 @@ TcpConnect::~TcpConnect() {
     for (auto& t : _pool) t.join();
 }
 
+void TcpConnect::SetReceiveMsgEvent(ReceiveHandler handler) {
+    std::lock_guard lock(_receiveLock);
+    ReceiveMsgEvent = std::move(handler);
+}
+
+void TcpConnect::Deliver(ByteStream& frame) {
+    std::lock_guard lock(_receiveLock);
+    if (ReceiveMsgEvent) ReceiveMsgEvent(frame);
+}
+
 void TcpConnect::SetIpAddress(const std::string& ip, int port) {
     _serverDomainName = ip;
     _serverPort = port;
@@ -240,11 +250,11 @@ void TcpConnect::DeliverFrame() {
             Log::Error(Str("Uncompress exception: ", e.what()));
             return;
         }
-        if (ReceiveMsgEvent) ReceiveMsgEvent(_uncompressedStream);
+        Deliver(_uncompressedStream);
         return;
     }
     ByteStream view = ByteStream::View(_receiveBuffer.data(), size);
-    if (ReceiveMsgEvent) ReceiveMsgEvent(view);
+    Deliver(view);
 }
 
 void TcpConnect::SendMessage(const Message& message, bool enableEncryption) {

@@ -30,8 +30,9 @@ public:
     TcpConnect(const TcpConnect&) = delete;
     TcpConnect& operator=(const TcpConnect&) = delete;
 
-    // One subscriber; set before connecting. Called on a pool thread.
-    void SetReceiveMsgEvent(ReceiveHandler handler) { ReceiveMsgEvent = std::move(handler); }
+    // One subscriber, called on a pool thread. Setting it (to nothing, say, before its owner goes)
+    // waits for a call in progress, so the old one never runs after this returns.
+    void SetReceiveMsgEvent(ReceiveHandler handler);
     void SetIpAddress(const std::string& ip, int port);
     // Replaces the system's name lookup for the next connects (it runs on a pool thread).
     void SetResolver(Resolver resolver) { _resolver = std::move(resolver); }
@@ -72,6 +73,9 @@ private:
     void WriteNext(const SocketPtr& sock);
     void OnSend(const asio::error_code& ec, size_t bytes, const SocketPtr& sock);
 
+    void Deliver(ByteStream& frame);
+
+    std::mutex _receiveLock;  // guards ReceiveMsgEvent and is held while it runs
     ReceiveHandler ReceiveMsgEvent;
     Resolver _resolver;
     asio::io_context _io;

@@ -37,7 +37,7 @@ void Equipment_2004::AddToLine(int _high, int _wide, bool _isAfterHero) {
     const int t = cfg.mapArray[_high][_wide];
     if (t == Cfg::MapType_None || t == Cfg::MapType_Player) return;
     GameObject* obj = cfg.MapObjectAt(_high, _wide);
-    if (!obj || !cfg.EquipmentMayTake(obj, kHurt)) return;
+    if (!obj || !cfg.EquipmentMayTake(obj)) return;
     selectLists.emplace_back(obj);
     (_isAfterHero ? selectLists_x_d : selectLists_d_x).emplace_back(obj);
 }

@@ -30,10 +30,8 @@ Routine Equipment_2056::AtkLogic() {
     auto& cfg = Configs();
     cfg.isCanCtrlRole = false;
     co_await WaitForSeconds{0.3f};
-    if (BaseRole* hero = cfg.baseRole.Get()) {
-        hero->PlayAnimation("daoju_yao_1", false, false);
-        hero->ChangeRoleHp(1);
-    }
+    if (BaseRole* hero = cfg.baseRole.Get()) hero->PlayAnimation("daoju_yao_1", false, false);
+    // The heal itself comes with the blood icon, when it reaches the hit-point display.
     if (GameUICtrl* ui = cfg.gameUICtrl.Get()) ui->GetGameTaskStateShow(2056);
     co_await WaitForSeconds{0.3f};
     if (BaseRole* hero = cfg.baseRole.Get()) {

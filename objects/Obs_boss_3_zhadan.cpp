@@ -67,7 +67,7 @@ bool Obs_boss_3_zhadan::GetMoveTarget() {
         targetObj = center ? center->gameObject() : nullptr;
         if (cfg.MapObjectAt(high, wide) == gameObject()) cfg.ChangeMapArrayObjs(high, wide, 0, nullptr);
         hop.speedFloor = 0.1f;
-        hop.fallStartSpeed = 0.1f;
+        hop.fallStartSpeed.reset();  // flying at the boss it keeps its speed over the apex
         hop.Start(here, aim, 12.5f, 1.5f);
         return true;
     }

@@ -9,6 +9,7 @@
 #include "core/Pool.h"
 #include "core/TalkingDataMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/render2d/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -48,6 +49,7 @@ void Obs_endPoint::InitState(int _high, int _wide, int _mapType, const Vector3& 
     mapType = _mapType;
     if (BaseMapItem* cell = baseMapItem.Get()) cell->InitState(_high, _wide, Cfg::MapType_EndPoint, 3, false);
     isOpen = false;
+    isUnlocking = false;
     isSelect = false;
     const Level_ReadConfigs* row = Configs().curLevel_configs;
     const int scene = row ? row->useScene : 1;
@@ -101,35 +103,48 @@ void Obs_endPoint::Open() {
     if (isOpen) return;
     isOpen = true;
     cfg.gameMuBiao[0] = true;
+    isUnlocking = true;
     if (CameraOrthographicSize* camera = cfg.cameraCtrl.Get()) camera->ShowClose_up(transform()->position());
     Invoke("PlayAnimation_ksz", 0.3f, [this] { PlayAnimation("kaisuo_zhong", false); });
+}
+
+// The lock has broken: its burst and sound, the camera back from its close-up, the tip, and the
+// boss level's music. Runs once per unlock, at the end of "kaisuo_zhong" or when the hero enters
+// the door before that.
+void Obs_endPoint::FinishUnlock(bool _isEntering) {
+    auto& cfg = Configs();
+    if (!isUnlocking) return;
+    isUnlocking = false;
+    if (_isEntering) Log::Info("the door is entered while its lock breaks: the unlock ends first");
+    CancelInvoke("PlayAnimation_ksz");
+    PlayAnimation("kaisuo_hou", true);
+    ShowState(true);
+    Cfg::PlaySound("destroy_lock");
+    Burst("Prefabs/SceneObj/Scene_1/lock_1_");
+    GameUICtrl* ui = cfg.gameUICtrl.Get();
+    // Level 1 explains the open door once the camera is back, unless the hero is already going in.
+    const bool teach = !_isEntering && cfg.curGameLevel == 1 && ui && ui->curGameTeachID == 4;
+    if (CameraOrthographicSize* camera = cfg.cameraCtrl.Get()) {
+        if (teach) {
+            Ref<GameUICtrl> uiRef = ui;
+            camera->HideClose_up([uiRef] {
+                if (GameUICtrl* level = uiRef.Get()) level->StartShowTeach(5);
+            });
+        } else {
+            camera->HideClose_up(nullptr);
+        }
+    } else if (teach) {
+        ui->StartShowTeach(5);
+    }
+    ShowTips(true);
+    if (cfg.isLevelHaveBoss)
+        if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("bgm_5", 0.6f);
 }
 
 void Obs_endPoint::OnAnimationComplete(const std::string& _name) {
     auto& cfg = Configs();
     if (_name == "kaisuo_zhong") {
-        PlayAnimation("kaisuo_hou", true);
-        ShowState(true);
-        Cfg::PlaySound("destroy_lock");
-        Burst("Prefabs/SceneObj/Scene_1/lock_1_");
-        GameUICtrl* ui = cfg.gameUICtrl.Get();
-        const bool teach = cfg.curGameLevel == 1 && ui && ui->curGameTeachID == 4;
-        // Level 1 explains the open door once the camera is back.
-        if (CameraOrthographicSize* camera = cfg.cameraCtrl.Get()) {
-            if (teach) {
-                Ref<GameUICtrl> uiRef = ui;
-                camera->HideClose_up([uiRef] {
-                    if (GameUICtrl* level = uiRef.Get()) level->StartShowTeach(5);
-                });
-            } else {
-                camera->HideClose_up(nullptr);
-            }
-        } else if (teach) {
-            ui->StartShowTeach(5);
-        }
-        ShowTips(true);
-        if (cfg.isLevelHaveBoss)
-            if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("bgm_5", 0.6f);
+        FinishUnlock(false);
     } else if (_name == "kaimen_zhong") {
         ShowTips(false);
         PlayAnimation("kaimen_hou", true);
@@ -177,6 +192,8 @@ void Obs_endPoint::RelieveSelectThis(bool _isInitiative) {
 
 void Obs_endPoint::Die() {
     auto& cfg = Configs();
+    // Entered while the lock is still breaking: the unlock ends first, then the door bursts open.
+    FinishUnlock(true);
     PlayAnimation("kaimen_zhong", false);
     Cfg::PlaySound("beat_roar_3");
     Burst("Prefabs/SceneObj/Scene_1/door_1_");

@@ -13,6 +13,8 @@ class SkeletonAnimation;
 class Obs_endPoint : public BaseObs {
 public:
     bool isOpen = false;
+    // Opened, and the lock's animation not yet over (the door may already be linked and entered).
+    bool isUnlocking = false;
     Ref<GameObject> centerPoint;
     Ref<SkeletonAnimation> spineAni;
     std::string curAniName;
@@ -36,6 +38,7 @@ protected:
 private:
     void RegisterCompletion();
     void OnAnimationComplete(const std::string& _name);
+    void FinishUnlock(bool _isEntering);
     void ShowState(bool _open);
     void ShowTips(bool _show);
     // 40 pieces thrown from the door: the lock's when it breaks, the door's when it bursts open.

@@ -39,6 +39,7 @@ void Obs_enemy::InitState(int _high, int _wide, int _mapType, const Vector3& _po
     targetPos = _pos;
     transform()->SetPosition(_pos + Vector3(0, 11, 0));
     transform()->SetLocalScale(pt_scaleV3);
+    HideUntilOnBoard();
     if (BaseMapItem* cell = baseMapItem.Get()) cell->InitState(_high, _wide, _mapType, -10, false);
     Invoke("InvokeFirstDrop", _doAllEnemyPosDropIndex, [this] { MoveTo(targetPos, 0.5f, true); });
     aniDaiJiCD = Random::Range(19, 55) * 0.1f;
@@ -49,6 +50,27 @@ void Obs_enemy::InitState(int _high, int _wide, int _mapType, const Vector3& _po
     const int digit = name.size() >= 8 ? name[name.size() - 8] - '0' : 1;
     enemyType = static_cast<Cfg::PtEnemyType>(digit >= 1 && digit <= 5 ? digit : 1);
     if (BaseMapItem* cell = baseMapItem.Get()) cell->DoAnger(false);
+}
+
+void Obs_enemy::HideUntilOnBoard() {
+    for (auto& r : hiddenAboveBoard)
+        if (SpriteRenderer* s = r.Get()) s->SetEnabled(true);
+    hiddenAboveBoard.clear();
+    for (SpriteRenderer* r : gameObject()->GetComponentsInChildren<SpriteRenderer>())
+        if (r->enabled()) {
+            r->SetEnabled(false);
+            hiddenAboveBoard.emplace_back(r);
+        }
+}
+
+void Obs_enemy::Update() {
+    if (hiddenAboveBoard.empty()) return;
+    // The top edge of the highest row an enemy stands in (row 1; row 0 holds the door).
+    const float boardTop = static_cast<float>(Configs().map_allHigh) - 0.5f;
+    if (transform()->position().y > boardTop) return;
+    for (auto& r : hiddenAboveBoard)
+        if (SpriteRenderer* s = r.Get()) s->SetEnabled(true);
+    hiddenAboveBoard.clear();
 }
 
 bool Obs_enemy::IsAnger() const { return baseMapItem && baseMapItem->isAnger; }

@@ -6,6 +6,7 @@
 #include "board/BaseObs.h"
 
 class SkeletonAnimation;
+class SpriteRenderer;
 
 // The ordinary enemy (map type 5001): stands in its cell in one of five colours, is linked under
 // the colour rule, dies to any hit, strikes the hero for 1 when angry in the enemy phase, falls
@@ -44,8 +45,14 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
+    // A new enemy drops onto the board from far above it: it is drawn from the moment it reaches
+    // the board's top, never over the level screen's bar above the board.
+    void HideUntilOnBoard();
+    std::vector<Ref<SpriteRenderer>> hiddenAboveBoard;
+
     void PlayAnimation(const std::string& _name, bool _loop);
     void OnAnimationComplete(const std::string& _name);
     bool IsAnger() const;

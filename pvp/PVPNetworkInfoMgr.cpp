@@ -9,6 +9,7 @@
 #include "net/MatchMessages.h"
 #include "net/NetworkHooks.h"
 #include "net/TamberNetWork.h"
+#include "pvp/PVPNetworkSendMgr.h"
 #include "pvp/PvpHooks.h"
 
 using namespace NetworkFrame;
@@ -54,6 +55,7 @@ void PVPNetworkInfoMgr::ResMatchingData(Message& msg) {
     pvp1v1_playerArenaInfo = m.PlayerArenaInfo;
     pvp1v1_useHeroId = m.UseHeroId;
     if (PvpHooks::startAniVsText) PvpHooks::startAniVsText();
+    else PVPNetworkSendMgr::Instance()->ReqLeavePairing();
     TalkingDataMgr::CustomEvent("PVPReal");
     const PlayerArenaInfo& a = pvp1v1_playerArenaInfo;
     Log::Info(Str("匹配数据消息 Pvp_1v1_success ", a.Pvp_1v1_success));

@@ -80,3 +80,8 @@ void PVPNetworkSendMgr::ReqPlayerHp(int _hp) {
 }
 
 void PVPNetworkSendMgr::ReqMatchEnd() { SendUnlessAI<ReqMatchEndMessage>(); }
+
+void PVPNetworkSendMgr::ReqLeavePairing() {
+    Log::Info("pvp pairing left: the matching screen is closed");
+    Send(std::make_shared<ReqMatchEndMessage>());
+}

@@ -17,4 +17,7 @@ public:
     void ReqOpponentAtkEnd();
     void ReqPlayerHp(int _hp);
     void ReqMatchEnd();
+    // A pairing reached a game that no longer shows the matching screen (its player left it): the
+    // game leaves that match, whatever opponent it is playing meanwhile.
+    void ReqLeavePairing();
 };

@@ -67,13 +67,16 @@ void Panel_PVP1V1End::Start() {
     StartCoroutine(ShowResult());
 }
 
+// The ladder is the server's record of the matches between players, which the device follows; a
+// match against the computer is practice: its result is shown, and no counter moves.
 void Panel_PVP1V1End::CountResult() {
     const bool won = BaseConfigs::GetInstance().isGameSuccess;
+    counts_ = !BaseConfigs::GetInstance().isPVP_opponentAI;
     pvp_start_level = LocalSaveMgr::GetNumberOfStatistics(ConstData::pvp_1v1_level);
     pvp_start_star = LocalSaveMgr::GetNumberOfStatistics(ConstData::pvp_1v1_star);
     const char* counter = won ? ConstData::pvp_1v1_success : ConstData::pvp_1v1_fail;
     pvpBeforeTimes = LocalSaveMgr::GetNumberOfStatistics(counter);
-    LocalSaveMgr::AddNumberOfStatistics(counter);
+    if (counts_) LocalSaveMgr::AddNumberOfStatistics(counter);
     pvpAfterTimes = LocalSaveMgr::GetNumberOfStatistics(counter);
     UiWidgets::PlaySound(won ? "pvpwin" : "pvpfail");
     if (Text* title = tex_title.Get()) title->SetText(WordStork::GetWord(won ? kWinTitleWord : kLossTitleWord));
@@ -84,6 +87,11 @@ void Panel_PVP1V1End::CountResult() {
                           won ? HeroUISpine::AniState::Success : HeroUISpine::AniState::Fail, true);
 
     const PvpLadder::Rank before{pvp_start_level, pvp_start_star};
+    if (!counts_) {
+        pvp_end_levle = before.dan;
+        pvp_end_star = before.star;
+        return;
+    }
     const PvpLadder::Rank after = PvpLadder::After(before, won);
     if (won) {
         if (DiruRori::Global* global = DiruRori::Global::Instance()) global->isPVPSuccessGetStarAnimation = true;
@@ -112,7 +120,7 @@ Routine Panel_PVP1V1End::ShowResult() {
     if (change) change->gameObject()->SetActive(false);
     if (Text* count = tex_zj_num.Get()) count->SetText(std::to_string(pvpBeforeTimes));
     if (Image* icon = ima_zj_icon.Get()) icon->SetSprite(DiruRori::Global::GetSprite(won ? "win_t" : "defeat_t"));
-    if (change) change->SetText(won ? "+1" : "-1");
+    if (change) change->SetText(!counts_ ? "+0" : won ? "+1" : "-1");
     co_await WaitForUIMoveTo(bg_zj, {1000, 0, 0}, {158, 0, 0}, 0.3f, nullptr);
 
     if ((change = tex_change_num.Get())) {

@@ -60,6 +60,7 @@ protected:
 
 private:
     static inline std::optional<PvpLadder::Rank> rankBeforeWin_;
+    bool counts_ = true;  // the match moves the ladder (one against a player)
 
     void CountResult();
     Routine ShowResult();

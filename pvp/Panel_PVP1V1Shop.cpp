@@ -51,7 +51,7 @@ void Panel_PVP1V1Shop::OnEnable() {
         HookCells();
     }
     if (Toggle* tab = head.eToggle()) tab->SetIsOn(true);
-    if (UIPartPlayerCard* card = m_UIPartPlayerCard.Get()) card->DefultSet();
+    if (UIPartPlayerCard* card = m_UIPartPlayerCard.Get()) card->DefultSet(true);
 }
 
 void Panel_PVP1V1Shop::Refresh() {
@@ -63,7 +63,7 @@ void Panel_PVP1V1Shop::Refresh() {
 
 // The account's whole look, the card background it wears included.
 void Panel_PVP1V1Shop::ResetGoodsShow() {
-    if (UIPartPlayerCard* card = m_UIPartPlayerCard.Get()) card->DefultSet();
+    if (UIPartPlayerCard* card = m_UIPartPlayerCard.Get()) card->DefultSet(true);
 }
 
 void Panel_PVP1V1Shop::TabChanged(bool p_value, PVPBagType p_kind) {

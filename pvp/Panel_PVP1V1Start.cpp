@@ -1,5 +1,7 @@
 #include "pvp/Panel_PVP1V1Start.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "board/BaseConfigs.h"
@@ -56,9 +58,6 @@ void Panel_PVP1V1Start::Awake() {
     isCanClick = false;
     isCanUpdateStartScore_1 = isCanUpdateStartScore_2 = true;
     if (obj_startScore_1) obj_startScore_1->transform()->SetLocalPosition({-kBarEnd, kOwnY, 0});
-    INVOKE(CanDoYes, kTapAfter);
-    MovePoint();
-    MovePoint_1();
 }
 
 void Panel_PVP1V1Start::OnEnable() {
@@ -90,7 +89,13 @@ void Panel_PVP1V1Start::OnDestroy() {
     PvpHooks::quitArena = nullptr;
 }
 
+// The game's clock starts with the panel's first frame on screen, not when it is made: the panel
+// opens behind the panel-switch curtain, and the player's 2 s before a tap counts, the markers'
+// legs and the countdown are all counted from what the player sees.
 void Panel_PVP1V1Start::Start() {
+    INVOKE(CanDoYes, kTapAfter);
+    MovePoint();
+    MovePoint_1();
     ClickCountDown();
     if (Configs().isPVP_opponentAI)
         INVOKE(AIGetOpponentScore, 0.1f * static_cast<float>(Random::Range(kAiStopMinTenths, kAiStopMaxTenths + 1)));
@@ -134,6 +139,17 @@ void Panel_PVP1V1Start::Update() {
     if (isCanClick && Input::GetMouseButtonDown(0)) ClickChange();
     if (isCanUpdateStartScore_1) Show(tex_startScore_1.Get(), score_1);
     if (isCanUpdateStartScore_2) Show(tex_startScore_2.Get(), score_2);
+    for (GameObject* marker : {obj_startScore_1.Get(), obj_startScore_2.Get()}) KeepScoreOnScreen(marker);
+}
+
+// A marker runs to the bar's very ends; its score bubble stops short of the screen's edge and
+// slides along the needle's top instead.
+void Panel_PVP1V1Start::KeepScoreOnScreen(GameObject* _marker) {
+    Transform* bubble = _marker ? _marker->transform()->Find("scoreBg") : nullptr;
+    if (!bubble) return;
+    const float x = _marker->transform()->localPosition().x;
+    const Vector3 at = bubble->localPosition();
+    bubble->SetLocalPosition({std::clamp(x, -kScoreReach, kScoreReach) - x, at.y, at.z});
 }
 
 void Panel_PVP1V1Start::ClickChange() {

@@ -19,6 +19,9 @@ class Text;
 class Panel_PVP1V1Start : public UIManage, public DiruRori::UIBase {
 public:
     static constexpr float kBarEnd = 514.0f;  // the bar runs from -kBarEnd to kBarEnd
+    // How far from the middle a score bubble's centre goes (its half width and a margin in from
+    // the 1080-wide screen's edge).
+    static constexpr float kScoreReach = 540.0f - 80.0f - 20.0f;
     static constexpr float kOwnY = -108.0f;
     static constexpr float kOpponentY = 108.0f;
     static constexpr float kLegSeconds = 1.5f;
@@ -75,6 +78,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void KeepScoreOnScreen(GameObject* _marker);
     static inline Ref<Panel_PVP1V1Start> m_Instance;
     bool isStarting_ = false;  // the match level is on its way; late messages change nothing
 

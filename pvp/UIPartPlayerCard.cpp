@@ -41,14 +41,15 @@ void UIPartPlayerCard::InitState(int _headPortrait, int _headPortraitBox, const 
     SetDan(_pvpLevel);
 }
 
-void UIPartPlayerCard::DefultSet() {
+void UIPartPlayerCard::DefultSet(bool p_startBackground) {
     if (!Bound() || !LocalSaveMgr::accountDat) return;
     const AccountSave& account = *LocalSaveMgr::accountDat;
     InitState(account.headPortrait, account.headPortraitBox, account.playerName, account.playerTitle,
               LocalSaveMgr::GetNumberOfStatistics(ConstData::pvp_1v1_level),
               LocalSaveMgr::GetNumberOfStatistics(ConstData::pvp_1v1_star),
               LocalSaveMgr::GetNumberOfStatistics(ConstData::pvp_1v1_success),
-              LocalSaveMgr::GetNumberOfStatistics(ConstData::pvp_1v1_fail), account.cardBg);
+              LocalSaveMgr::GetNumberOfStatistics(ConstData::pvp_1v1_fail),
+              p_startBackground ? AccountSave(true).cardBg : account.cardBg);
 }
 
 void UIPartPlayerCard::RankSet(const NetworkFrame::RankInfo& p_rankInfo) {
@@ -67,7 +68,7 @@ void UIPartPlayerCard::RankSet(int p_rankIndex) {
         return;
     }
     ShowSprite(rankIcon, kOtherPlaceSprite);
-    SetText(rankNum, p_rankIndex == kUnranked ? std::string(kUnrankedText) : std::to_string(p_rankIndex));
+    SetText(rankNum, p_rankIndex == kUnranked ? WordStork::GetWord(kUnrankedWord) : std::to_string(p_rankIndex));
 }
 
 void UIPartPlayerCard::SetHeadIcon(int p_iconId) { ShowGoodsIcon(ima_headPortrait, p_iconId); }

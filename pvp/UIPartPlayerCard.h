@@ -16,7 +16,7 @@ public:
     static inline const char* const kPlaceSprites[3] = {"pvp16", "pvp15", "pvp14"};
     static constexpr const char* kOtherPlaceSprite = "krn23";
     // The badge text of a player without a place.
-    static constexpr const char* kUnrankedText = "未上榜";
+    static constexpr int kUnrankedWord = 10313;
     static constexpr int kUnranked = -1;
     static constexpr int kWinsWord = 10055;
     static constexpr int kRatioWord = 10057;
@@ -24,8 +24,9 @@ public:
     // Hides the rank badge, then shows the given player.
     void InitState(int _headPortrait, int _headPortraitBox, const std::string& _playerName, int _playerTitle,
                    int _pvpLevel, int _starLevel, int _successTimes, int _failTimes, int p_cardBg);
-    // The own player, from the account and its match counters.
-    void DefultSet();
+    // The own player, from the account and its match counters; with `p_startBackground` on the
+    // card background a new account starts with instead of the one worn (the cosmetics shop).
+    void DefultSet(bool p_startBackground = false);
     // A ranked player with its place.
     void RankSet(const NetworkFrame::RankInfo& p_rankInfo);
     // Shows the rank badge for a place (1 first; kUnranked for none).

@@ -3,25 +3,23 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 
-namespace {
+#include "engine/log/Log.h"
 
-std::string Announcement(const std::string& dataDir) {
+std::string FileServer::Announcement(const std::string& dataDir) {
     std::ifstream in(dataDir + "/announcement.txt");
     if (!in)
         return "Welcome to Herolink!\n\nThe Vorn swarm has come over the hills. Link your path, clear the "
-               "valley's levels and open the arena, the clinic and the workshop on the way.\n\nPut your own "
-               "news in announcement.txt in the server's data folder.";
+               "valley's levels and open the arena, the clinic and the workshop on the way.\n\nGood luck, hero!";
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
-
-}  // namespace
 
 FileServer::FileServer(const std::string& host, int port, const std::string& gameHost, int gamePort,
                        const std::string& dataDir)
@@ -31,6 +29,8 @@ FileServer::FileServer(const std::string& host, int port, const std::string& gam
     http_->Get("/Android/ServerList.txt", [list](const httplib::Request&, httplib::Response& res) {
         res.set_content(list, "text/plain; charset=utf-8");
     });
+    if (!std::filesystem::exists(dataDir + "/announcement.txt"))
+        Log::Info("no announcement.txt in " + dataDir + ": players see the built-in welcome; put your own news there");
     http_->Get("/Android/announcement.txt", [dataDir](const httplib::Request&, httplib::Response& res) {
         res.set_content(Announcement(dataDir), "text/plain; charset=utf-8");
     });

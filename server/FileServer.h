@@ -16,6 +16,8 @@ public:
                const std::string& dataDir);
     ~FileServer();
     int Port() const { return port_; }
+    // The notice players see: announcement.txt of the data folder, or a welcome when it has none.
+    static std::string Announcement(const std::string& dataDir);
     void Stop();
 
 private:

@@ -13,6 +13,7 @@
 #include "net/RankMessages.h"
 #include "net/SaveMessages.h"
 #include "net/WireError.h"
+#include "server/LogText.h"
 #include "server/PasswordHash.h"
 #include "server/SaveText.h"
 
@@ -23,6 +24,14 @@ namespace {
 
 constexpr size_t kMaxAccountLength = NetDefine::MAX_ACCOUNT_LENGTH;
 constexpr int kRankRows = 50;
+// The name a fresh save of the game carries until the player picks one.
+constexpr const char* kUnnamedPlayer = "player";
+
+// A guest's first display name: "Guest" and the last four digits of its account, so two guests
+// meeting in a match can be told apart. The player can change it in the rename panel.
+std::string GuestName(const std::string& account) {
+    return "Guest " + account.substr(account.size() > 4 ? account.size() - 4 : 0);
+}
 
 template <typename T>
 T WithResult(int result) {
@@ -42,8 +51,20 @@ PlayerArenaInfo ArenaInfo(const AccountStore::Card& c, int64_t playerId, int map
     return info;
 }
 
+// The save as a login hands it out: its match counters are the server's own record of the player's
+// matches, whatever the device last uploaded.
+std::string SaveWithLadder(const std::string& text, const AccountStore::Ladder& l) {
+    auto save = SaveText::Decode(text);
+    if (!save) return text;
+    nlohmann::json& counters = (*save)["numberOfStatistics"];
+    if (!counters.is_object()) counters = nlohmann::json::object();
+    counters["pvp_1v1_success"] = l.wins, counters["pvp_1v1_fail"] = l.fails;
+    counters["pvp_1v1_level"] = l.dan, counters["pvp_1v1_star"] = l.star;
+    return SaveText::Encode(*save);
+}
+
 void RefuseLogin(GameSession& s, const std::string& account, int result) {
-    Log::Info(Str("login ", account, " result ", result));
+    Log::Info(Str("login ", LogText::Of(account), " result ", result));
     s.loginPending = false;
     s.Send(WithResult<ResLoginResultMessage>(result));
 }
@@ -95,11 +116,14 @@ void GameServer::AcceptLater(const asio::error_code& ec) {
     });
 }
 
-// A link past the cap hears a failed login (the game prompts and tries again later) and is closed.
+// A link past the cap hears that the server is full (the game says so and tries again later, each
+// time a little later) and is closed.
 void GameServer::Refuse(asio::ip::tcp::socket socket) {
     auto session = std::make_shared<GameSession>(std::move(socket), *this, settings_, limits_);
     Log::Warning(Str("refused link ", session->Peer(), ": ", sessions_.size(), " sessions open, the most allowed"));
-    session->Send(WithResult<ResLoginResultMessage>(1));
+    ResCloseGameServerMessage full;
+    full.Type = ResCloseGameServerMessage::kServerFull;
+    session->Send(full);
     session->CloseAfterSending();
 }
 
@@ -123,7 +147,7 @@ void GameServer::OffLoop(Work work, Then then) {
 void GameServer::OnMessage(GameSession& session, int id, ByteStream& body) {
     auto it = handlers_.find(id);
     if (it == handlers_.end()) {
-        Log::Warning(Str("unknown message id ", id));
+        Log::Warning(Str("unknown message id ", id, " from ", session.Peer()));
         return;
     }
     try {
@@ -176,7 +200,9 @@ void GameServer::RegisterHandlers() {
 // A login reads the account, checks the password on the pool, and reads the save once more after
 // the account's earlier link has been closed, so the save it hands out is the last one stored.
 void GameServer::Login(GameSession& s, const std::string& account, const std::string& password) {
-    if (account.empty() || password.empty()) return RefuseLogin(s, account, -3);
+    if (account.empty() || password.empty() || account.size() > kMaxAccountLength ||
+        password.size() > kMaxAccountLength)
+        return RefuseLogin(s, account, -3);
     if (s.loginPending) return RefuseLogin(s, account, 1);
     s.loginPending = true;
     auto found = std::make_shared<std::optional<AccountStore::Account>>();
@@ -224,6 +250,8 @@ void GameServer::FinishLogin(const SessionPtr& self, const std::string& account,
                  [loaded, account](AccountStore& db) {
                      loaded->first = db.Find(account);
                      loaded->second = db.GetCard(account);
+                     if (loaded->first)
+                         loaded->first->save = SaveWithLadder(loaded->first->save, loaded->second.GetLadder());
                  },
                  [this, self, loaded, account](bool) {
                      if (!self->IsOpen() || self->account != account) return;
@@ -275,6 +303,8 @@ void GameServer::CreateAccount(GameSession& s, const std::string& account, const
                                  return;
                              }
                              (*c->save)["playerId"] = *playerId;
+                             auto& name = (*c->save)["playerName"];
+                             if (tourist && (!name.is_string() || name == kUnnamedPlayer)) name = GuestName(c->name);
                              db.StoreSave(c->name, SaveText::Encode(*c->save), AccountStore::CardOf(*c->save));
                              c->result = 0;
                          },
@@ -298,7 +328,7 @@ void GameServer::DeleteAccount(GameSession& s, const std::string& account) {
     s.loggedIn = false;
     s.queued = false;
     int side = 0;
-    if (Match* m = MatchOf(s, &side)) Forfeit(*m, side, "quit");
+    if (Match* m = MatchOf(s, &side)) Left(*m, side, "quit");
     auto deleted = std::make_shared<bool>(false);
     store_.Push({{}, [deleted, account](AccountStore& db) { *deleted = db.Delete(account); },
                  [self = s.shared_from_this(), deleted, account](bool committed) {
@@ -377,9 +407,10 @@ void GameServer::StartMatching(GameSession& s) {
     if (Match* m = MatchOf(s, &side)) {
         // The game asks for a new opponent only once it has left its match.
         Log::Info(Str("player ", s.account, " left match ", m->id, " for a new one"));
-        Forfeit(*m, side, "quit");
+        Left(*m, side, "quit");
     }
     s.Send(WithResult<ResMatchingResultMessage>(0));
+    s.matchingSince = std::chrono::steady_clock::now();
     // A player asking again while queued keeps one place; no one is ever paired with a link of
     // their own account.
     s.queued = false;
@@ -400,9 +431,10 @@ void GameServer::StartMatching(GameSession& s) {
 }
 
 // The same frame means "cancel" and "give me an AI opponent". A queued player is taken out of the
-// queue and granted an AI name (a game that left the matching screen ignores it). A player paired
-// a moment ago sent it before the pairing reached the game: the pairing stands, unanswered by a
-// cancel. Anyone else gets the cancel answer.
+// queue and granted an AI name (a game that left the matching screen ignores it). From a player
+// paired a moment ago it crossed the pairing: sent before the time the game waits to ask for the
+// computer opponent it is the player's exit (see the rules below); later it is that request, and
+// the pairing stands unanswered. Anyone else gets the cancel answer.
 void GameServer::CancelOrAi(GameSession& s) {
     if (s.queued) {
         s.queued = false;
@@ -412,7 +444,11 @@ void GameServer::CancelOrAi(GameSession& s) {
         return s.Send(ai);
     }
     int side = 0;
-    if (Match* m = MatchOf(s, &side); m && m->seats[side].score < 0) return;
+    if (Match* m = MatchOf(s, &side); m && !m->started && m->seats[side].score < 0) {
+        if (std::chrono::steady_clock::now() - s.matchingSince >= limits_.aiRequestAfter) return;
+        Log::Info(Str("player ", s.account, " left the matching as match ", m->id, " paired it"));
+        Left(*m, side, "quit");
+    }
     s.Send(WithResult<ResCancelMatchingMessage>(0));
 }
 
@@ -447,19 +483,25 @@ Match* GameServer::MatchOf(GameSession& s, int* side) {
     return *side < 0 ? nullptr : it->second.get();
 }
 
+Match* GameServer::PlayingIn(GameSession& s, int* side) {
+    Match* m = MatchOf(s, side);
+    if (m) PlaysOn(*m, *side);
+    return m;
+}
+
 void GameServer::ReportScore(GameSession& s, int score) {
     int side = 0;
-    Match* m = MatchOf(s, &side);
+    Match* m = PlayingIn(s, &side);
     if (!m || score < 0 || score > 100) return;
     m->seats[side].score = score;
-    if (!m->SendTo(1 - side, WithResult<ResStartMiniGameScoreMessage>(score))) Forfeit(*m, 1 - side, "away");
+    if (!m->SendTo(1 - side, WithResult<ResStartMiniGameScoreMessage>(score))) Left(*m, 1 - side, "away");
 }
 
 // The first side ready waits for the other for the first-move wait; a side that has not sent its
 // score by then scores 0.
 void GameServer::Ready(GameSession& s) {
     int side = 0;
-    Match* m = MatchOf(s, &side);
+    Match* m = PlayingIn(s, &side);
     if (!m || m->started || m->seats[side].score < 0) return;
     m->seats[side].ready = true;
     if (m->seats[0].ready && m->seats[1].ready) return StartFirstMove(*m);
@@ -475,7 +517,16 @@ void GameServer::Ready(GameSession& s) {
 void GameServer::StartFirstMove(Match& m) {
     m.started = true;
     m.deadline.cancel();
-    for (auto& seat : m.seats) seat.score = std::max(seat.score, 0);
+    for (int side = 0; side < 2; ++side) {
+        Match::Seat& seat = m.seats[side];
+        // A game whose score never came is not heard from: it is in the match once it sends the
+        // match anything, and has left when its grace runs out first.
+        if (seat.score < 0 && seat.leaving == Match::Leaving::No) {
+            seat.leaving = Match::Leaving::Maybe;
+            ArmWait(m, side, limits_.rejoinGrace);
+        }
+        seat.score = std::max(seat.score, 0);
+    }
     m.active = m.seats[1].score > m.seats[0].score ? 1 : 0;  // a tie goes to the first player
     ResStartMiniGameFirstPlayerMessage first;
     first.Result = m.seats[m.active].playerId;
@@ -490,17 +541,16 @@ void GameServer::StartFirstMove(Match& m) {
 template <typename T>
 bool GameServer::RelayToOpponent(GameSession& s, const T& message, bool activeOnly) {
     int side = 0;
-    Match* m = MatchOf(s, &side);
+    Match* m = PlayingIn(s, &side);
     if (!m || (activeOnly && side != m->active)) return false;
     if (m->SendTo(1 - side, message)) return true;
-    Forfeit(*m, 1 - side, "away");
+    Left(*m, 1 - side, "away");
     return false;
 }
 
-// Each side reports its own hit points; the first side to report none left has lost.
 void GameServer::ReportHp(GameSession& s, int hp) {
     int side = 0;
-    Match* m = MatchOf(s, &side);
+    Match* m = PlayingIn(s, &side);
     if (!m) return;
     m->seats[side].hp = hp;
     if (hp <= 0 && m->winner < 0) Decide(*m, 1 - side, "fall");
@@ -509,43 +559,64 @@ void GameServer::ReportHp(GameSession& s, int hp) {
 
 void GameServer::OpponentTurnReplayed(GameSession& s) {
     int side = 0;
-    Match* m = MatchOf(s, &side);
+    Match* m = PlayingIn(s, &side);
     if (!m || side == m->active) return;
     m->active = side;
     for (int to = 0; to < 2; ++to) m->SendTo(to, ResNextRoundMessage{});
 }
 
-// A side that sent its match end is out of the match: nothing more reaches it, its link is free
-// for the next match, and the match is gone once both sides have ended.
-// A game ends its match when a hero's death animation is over, and the fallen side reports its hit
-// points before that, but the winner's end may still come before the loser's report. So an end
-// with no fallen hero waits for the match end wait: a fall or the other side's end decides, and
-// otherwise the side that ended has left a running match and lost it. When both ended with no fall
-// (a game that never reported its hero's fall), the fewer hit points reported lose, and on equal
-// hit points the side that ended first.
+// ---- How a match ends ----
+// Each rule is said here once; the server decides from what it has seen, never from a device's
+// word about the other side.
+// 1. A fall decides: the first side to report that its hero has no hit points left loses, and
+//    nothing after changes it.
+// 2. The first side to have left loses. A side has left
+//    - at once by an exit: the cancel of a matching that crossed its pairing (sent before the
+//      game would ask for the computer opponent, see ServerLimits::aiRequestAfter), a match end
+//      before the first mover is named (no hero can fall yet), asking for a new opponent, or
+//      deleting the account;
+//    - when its own rejoin grace runs out after its link dropped. A player who logs in again
+//      within it has its seat back, with a fresh grace, and is in the match again once its game
+//      sends the match anything: a new game that knows nothing of the match is not back, and
+//      leaves when that grace is over. A game whose first-move score never came is not heard
+//      from either, and has the same grace from the first move on;
+//    - when the match-end wait after its end with no fall runs out while the other side is in
+//      the match. While the other side is away the end stands and waits: the other leaves when
+//      its grace runs out (and loses), or comes back and the end is judged afresh from then.
+//      So a game killed, or cut off, before it reports its hero's fall loses, however late the
+//      server sees its link drop.
+// 3. Both sides ended and neither reported a fall: the fewer hit points last reported lose, and on
+//    equal ones the side that ended first.
+// A side that has ended or left hears nothing more of the match; a side that stays when the other
+// has left hears that the other's hero fell and that the match is over. The match is gone once it
+// is decided by a side leaving, or once both sides have ended or left.
+
+namespace {
+bool InTheMatch(const Match::Seat& seat) { return seat.link && !seat.ended && seat.leaving == Match::Leaving::No; }
+bool Out(const Match::Seat& seat) { return seat.ended || seat.leaving == Match::Leaving::ForGood; }
+}  // namespace
+
 void GameServer::MatchEnd(GameSession& s) {
     int side = 0;
     Match* m = MatchOf(s, &side);
     if (!m) return;
-    m->seats[side].ended = true;
+    Match::Seat& seat = m->seats[side];
+    seat.ended = true;
     if (m->firstToEnd < 0) m->firstToEnd = side;
-    seats_.erase(m->seats[side].account);
+    seats_.erase(seat.account);
     m->Vacate(side);
     s.Send(ResQuitArenaMessage{});
+    if (m->winner >= 0) {
+        if (Out(m->seats[1 - side])) EndMatch(*m);
+        return;
+    }
+    if (!m->started) return Left(*m, side, "quit");
     if (m->seats[1 - side].ended) {
-        if (m->winner < 0) {
-            int hp0 = m->seats[0].hp, hp1 = m->seats[1].hp;
-            Decide(*m, hp0 != hp1 ? (hp0 > hp1 ? 0 : 1) : 1 - m->firstToEnd, "quit");
-        }
+        int hp0 = m->seats[0].hp, hp1 = m->seats[1].hp;
+        Decide(*m, hp0 != hp1 ? (hp0 > hp1 ? 0 : 1) : 1 - m->firstToEnd, "quit");
         return EndMatch(*m);
     }
-    if (m->winner >= 0) return;
-    m->deadline.expires_after(limits_.matchEndWait);
-    m->deadline.async_wait([this, id = m->id, side](const asio::error_code& ec) {
-        auto it = matches_.find(id);
-        if (ec || it == matches_.end() || it->second->winner >= 0) return;
-        Forfeit(*it->second, side, "quit");
-    });
+    ArmWait(*m, side, limits_.matchEndWait);
 }
 
 void GameServer::Rejoin(const SessionPtr& s) {
@@ -556,28 +627,66 @@ void GameServer::Rejoin(const SessionPtr& s) {
     if (m.seats[side].link) return;
     Log::Info(Str("player ", s->account, " is back in match ", m.id));
     m.TakeSeat(side, s);
+    if (m.seats[side].leaving == Match::Leaving::Maybe) ArmWait(m, side, limits_.rejoinGrace);
 }
 
-// A player who dropped out of a running match keeps the seat for the grace time; a side that has
-// ended is simply gone.
+// The link in a seat dropped or was replaced by a new login: the seat waits for its grace.
 void GameServer::Away(Match& m, int side) {
     m.Vacate(side);
-    if (m.seats[side].ended) return;
-    m.grace.expires_after(limits_.rejoinGrace);
-    m.grace.async_wait([this, id = m.id](const asio::error_code& ec) {
+    Match::Seat& seat = m.seats[side];
+    if (Out(seat) || seat.leaving == Match::Leaving::Maybe) return;
+    seat.leaving = Match::Leaving::Maybe;
+    ArmWait(m, side, limits_.rejoinGrace);
+}
+
+// The side's game sent the match something: a player who came back is in the match again, and an
+// end the other side made meanwhile is judged afresh.
+void GameServer::PlaysOn(Match& m, int side) {
+    Match::Seat& seat = m.seats[side];
+    if (seat.leaving != Match::Leaving::Maybe) return;
+    seat.leaving = Match::Leaving::No;
+    StopWait(seat);
+    if (m.winner < 0 && m.seats[1 - side].ended) ArmWait(m, 1 - side, limits_.matchEndWait);
+}
+
+void GameServer::ArmWait(Match& m, int side, std::chrono::milliseconds wait) {
+    Match::Seat& seat = m.seats[side];
+    const int round = ++seat.waitRound;
+    seat.wait.expires_after(wait);
+    seat.wait.async_wait([this, id = m.id, side, round](const asio::error_code& ec) {
         auto it = matches_.find(id);
-        if (ec || it == matches_.end()) return;
-        Match& match = *it->second;
-        for (int s = 0; s < 2; ++s)
-            if (!match.seats[s].link && !match.seats[s].ended) return Forfeit(match, s, "away");
+        if (ec || it == matches_.end() || it->second->seats[side].waitRound != round) return;
+        WaitOver(*it->second, side);
     });
 }
 
-// A player who leaves a running match loses it (unless it was already decided) and the match is over.
-void GameServer::Forfeit(Match& m, int side, const char* reason) {
-    Log::Info(Str("match ", m.id, ": ", m.seats[side].account, " left"));
-    Decide(m, 1 - side, reason);
-    EndMatch(m);
+void GameServer::StopWait(Match::Seat& seat) {
+    ++seat.waitRound;
+    seat.wait.cancel();
+}
+
+void GameServer::WaitOver(Match& m, int side) {
+    const Match::Seat& seat = m.seats[side];
+    if (seat.ended) {
+        if (m.winner < 0 && InTheMatch(m.seats[1 - side])) Left(m, side, "quit");
+    } else if (seat.leaving == Match::Leaving::Maybe) {
+        Left(m, side, "away");
+    }
+}
+
+// The side has left the match for good. May end the match: nothing of it is used after.
+void GameServer::Left(Match& m, int side, const char* reason) {
+    Match::Seat& seat = m.seats[side];
+    StopWait(seat);
+    seat.leaving = Match::Leaving::ForGood;
+    Log::Info(Str("match ", m.id, ": ", seat.account, " left (", reason, ")"));
+    m.Vacate(side);
+    if (auto it = seats_.find(seat.account); it != seats_.end() && it->second == m.id) seats_.erase(it);
+    if (m.winner < 0) {
+        Decide(m, 1 - side, reason);
+        return EndMatch(m);
+    }
+    if (Out(m.seats[1 - side])) EndMatch(m);
 }
 
 // The result, once: kept in the server's records with the ladder of both players moved by it. A

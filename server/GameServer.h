@@ -66,10 +66,16 @@ private:
     void MatchEnd(GameSession& s);
     void Rejoin(const SessionPtr& s);
     void Away(Match& m, int side);
-    void Forfeit(Match& m, int side, const char* reason);
+    void PlaysOn(Match& m, int side);
+    void ArmWait(Match& m, int side, std::chrono::milliseconds wait);
+    static void StopWait(Match::Seat& seat);
+    void WaitOver(Match& m, int side);
+    void Left(Match& m, int side, const char* reason);
     void Decide(Match& m, int winner, const char* reason);
     void EndMatch(Match& m);
     Match* MatchOf(GameSession& s, int* side);
+    // The sender's match, where its game has just sent the match something.
+    Match* PlayingIn(GameSession& s, int* side);
 
     asio::io_context& io_;
     const NetSettings& settings_;

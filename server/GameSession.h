@@ -39,6 +39,7 @@ public:
     AccountStore::Card card;  // as of the account's last save
     int matchId = 0;
     bool queued = false;
+    std::chrono::steady_clock::time_point matchingSince;  // its last request for an opponent
 
 private:
     void ReadHead();

@@ -14,7 +14,14 @@
 // bound, and hands it to the player's next link.
 class Match {
 public:
+    // How far a side is on its way out of the match (the rules are GameServer's, said once there).
+    enum class Leaving {
+        No,       // in the match
+        Maybe,    // away within its grace, or back and not yet heard from
+        ForGood,  // it has left: an exit, a grace or an end wait that ran out
+    };
     struct Seat {
+        explicit Seat(asio::io_context& io) : wait(io) {}
         std::shared_ptr<GameSession> link;  // none while the player is away
         std::string account;
         int64_t playerId = 0;
@@ -22,11 +29,14 @@ public:
         bool ready = false;
         bool ended = false;  // this side has sent its match end
         int hp = -1;         // the hit points it last reported, -1 for none
+        Leaving leaving = Leaving::No;
+        asio::steady_timer wait;      // this side's own grace, or its end wait
+        int waitRound = 0;            // a wait that ran out for an earlier round is stale
         std::vector<std::function<void(GameSession&)>> missed;
     };
     static constexpr size_t kMaxMissed = 256;
 
-    Match(int id, asio::io_context& io) : id(id), grace(io), deadline(io) {}
+    Match(int id, asio::io_context& io) : id(id), seats{Seat(io), Seat(io)}, deadline(io) {}
 
     // The side `link` sits on, or -1.
     int SideOf(const GameSession& link) const {
@@ -60,7 +70,6 @@ public:
         link->matchId = id;
         for (auto& deliver : seat.missed) deliver(*link);
         seat.missed.clear();
-        grace.cancel();
     }
     // The seat's link leaves it (the match forgets the link; the link forgets the match).
     void Vacate(int side) {
@@ -77,6 +86,5 @@ public:
     int turns = 0;         // paths relayed
     int winner = -1;       // the side that won, once the result is known
     int firstToEnd = -1;   // the side whose match end came first
-    asio::steady_timer grace;     // runs while a player who has not ended is away
-    asio::steady_timer deadline;  // the wait for the first-move scores, then for the result of an end
+    asio::steady_timer deadline;  // the wait for the first-move scores
 };

@@ -21,4 +21,9 @@ struct ServerLimits {
     // How long a match end with no fallen hero waits for the other side's fall or end; past it
     // the side that ended has left the match and lost it.
     std::chrono::milliseconds matchEndWait{10000};
+    // The game asks for the computer opponent with the frame that also cancels the matching, after
+    // 15 s of matching. From a player paired before it has matched this long (a second of slack
+    // for the frame's way), that frame is an exit at the moment of pairing; later, it is the
+    // request for the computer opponent crossing the pairing, and the pairing stands.
+    std::chrono::milliseconds aiRequestAfter{14000};
 };

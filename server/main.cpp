@@ -3,6 +3,7 @@
 //   herolink-server [--data DIR] [--host 127.0.0.1] [--public-host NAME] [--port N] [--http-port M]
 //                   [--settings FILE] [--workers N] [--max-sessions N] [--read-timeout SECONDS] [--max-output BYTES]
 //                   [--rejoin-grace SECONDS] [--first-move-wait SECONDS] [--match-end-wait SECONDS]
+//                   [--ai-request-after SECONDS]
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -26,7 +27,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: herolink-server [--data DIR] [--host 127.0.0.1] [--public-host NAME] [--port N] [--http-port M]\n"
     "                       [--settings FILE] [--workers N] [--max-sessions N] [--read-timeout SECONDS] [--max-output BYTES]\n"
-    "                       [--rejoin-grace SECONDS] [--first-move-wait SECONDS] [--match-end-wait SECONDS]\n";
+    "                       [--rejoin-grace SECONDS] [--first-move-wait SECONDS] [--match-end-wait SECONDS]\n"
+    "                       [--ai-request-after SECONDS]\n";
 
 struct Options {
     std::string data = "server-data";
@@ -71,6 +73,7 @@ bool Parse(int argc, char** argv, Options& o) {
             else if (arg == "--rejoin-grace") o.limits.rejoinGrace = Seconds(value);
             else if (arg == "--first-move-wait") o.limits.firstMoveWait = Seconds(value);
             else if (arg == "--match-end-wait") o.limits.matchEndWait = Seconds(value);
+            else if (arg == "--ai-request-after") o.limits.aiRequestAfter = Seconds(value);
             else return false;
         } catch (const std::exception&) {
             return false;

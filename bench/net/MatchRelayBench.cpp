@@ -6,7 +6,12 @@
 //   match_all_ms    from the first request for an opponent to the last pairing heard;
 //   relay_p50_ms, relay_p99_ms, relays_per_s   over every relayed frame of the turns;
 //   server_cpu_cores  the server's CPU time over the turns' wall time;
-//   server_peak_mb  the server's peak resident memory over the whole run.
+//   server_peak_mb  the server's peak resident memory over the whole run;
+//   echo_p50_ms, echo_p99_ms  the reference in the same run: as many links to a bare echo server
+//                   (EchoServer), each driven by a thread of its own, each sending a path frame
+//                   and reading it back as often as a match relays (the same two hops on
+//                   loopback, with none of the server's work);
+//   relay_p99_vs_echo  relay_p99_ms / echo_p99_ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +23,7 @@
 #include <thread>
 
 #include "bench/net/BlockingLinks.h"
+#include "bench/net/EchoServer.h"
 #include "core/AccountSave.h"
 #include "net/MatchMessages.h"
 #include "net/SaveMessages.h"
@@ -104,6 +110,37 @@ std::vector<float> PlayMatch(Player& a, Player& b) {
     return ms;
 }
 
+// `links` links to the echo reference, one thread each, every one sending `frame` and reading it
+// back `trips` times; the round trips in ms.
+std::vector<float> EchoReference(int links, int trips, const std::vector<uint8_t>& frame) {
+    EchoServer echo;
+    asio::io_context io;
+    std::vector<std::unique_ptr<asio::ip::tcp::socket>> sockets;
+    for (int i = 0; i < links; ++i) {
+        sockets.push_back(std::make_unique<asio::ip::tcp::socket>(io));
+        sockets.back()->connect({asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(echo.Port())});
+        sockets.back()->set_option(asio::ip::tcp::no_delay(true));
+    }
+    std::mutex samplesLock;
+    std::vector<float> samples;
+    std::vector<std::thread> drivers;
+    for (auto& socket : sockets)
+        drivers.emplace_back([&, s = socket.get()] {
+            std::vector<float> ms;
+            std::vector<uint8_t> back(frame.size());
+            for (int i = 0; i < trips; ++i) {
+                auto sent = Clock::now();
+                asio::write(*s, asio::buffer(frame));
+                asio::read(*s, asio::buffer(back));
+                ms.push_back(std::chrono::duration<float, std::milli>(Clock::now() - sent).count());
+            }
+            std::lock_guard lock(samplesLock);
+            samples.insert(samples.end(), ms.begin(), ms.end());
+        });
+    for (auto& t : drivers) t.join();
+    return samples;
+}
+
 void BM_MatchRelay(benchmark::State& state) {
     RaiseDescriptorLimit();
     auto dir = std::filesystem::temp_directory_path() / ("herolink_match_bench_" + std::to_string(::getpid()));
@@ -116,6 +153,10 @@ void BM_MatchRelay(benchmark::State& state) {
         for (int i = 0; i < kPlayers; ++i) {
             players.push_back(std::make_unique<Player>(io));
             players.back()->socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(server.port)});
+            // As the game's own link does: without it a player's second small frame in a row (the
+            // hit points, then the end of the opponent's turn) waits for the server's delayed ACK
+            // of the first, some 40 ms, which was the whole of the relay's tail.
+            players.back()->socket.set_option(asio::ip::tcp::no_delay(true));
         }
         auto inParallel = [&](auto work) {
             std::vector<std::thread> pool;
@@ -168,9 +209,19 @@ void BM_MatchRelay(benchmark::State& state) {
         state.counters["match_all_ms"] = matchAllMs;
         state.counters["relays_per_s"] = static_cast<double>(samples.size()) / wall;
         state.counters["relay_p50_ms"] = Percentile(samples, 0.50);
-        state.counters["relay_p99_ms"] = Percentile(samples, 0.99);
+        const double relayP99 = Percentile(samples, 0.99);
+        state.counters["relay_p99_ms"] = relayP99;
         state.counters["server_cpu_cores"] = wall > 0 ? cpu / wall : 0;
         state.counters["server_peak_mb"] = static_cast<double>(peakKb) / 1024.0;
+
+        ReqPlayerDoAtkMessage path;
+        path.PlayerAtkInfo.SetSelectList({{3, 2}, {4, 2}, {5, 3}, {6, 3}, {6, 4}});
+        uint32_t counter = 0;
+        auto echo = EchoReference(static_cast<int>(matches.size()), kTurns * (kEnemyActions + 3), FrameOf(path, counter));
+        state.counters["echo_p50_ms"] = Percentile(echo, 0.50);
+        const double echoP99 = Percentile(echo, 0.99);
+        state.counters["echo_p99_ms"] = echoP99;
+        state.counters["relay_p99_vs_echo"] = echoP99 > 0 ? relayP99 / echoP99 : 0;
     }
     std::filesystem::remove_all(dir);
 }

@@ -11,8 +11,6 @@ const std::regex& HrefRegex() {
     static const std::regex regex(HyperlinkText::pattern);
     return regex;
 }
-
-bool IsBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 }  // namespace
 
 void HyperlinkText::Awake() { mHyperlinkText = GetComponent<HyperlinkText>(); }
@@ -28,23 +26,6 @@ void HyperlinkText::OnDisable() {
     if (HyperlinkText* self = mHyperlinkText.Get()) self->onHrefClick().RemoveListener(listenerId_);
 }
 
-int HyperlinkText::DrawnGlyphs(const std::string& s) const {
-    int count = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (supportRichText() && s[i] == '<') {
-            size_t close = s.find('>', i);
-            std::string tag = s.substr(i, close == std::string::npos ? 0 : close - i + 1);
-            if (tag.starts_with("<color=") || tag == "</color>") {
-                i = close;
-                continue;
-            }
-        }
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if ((c & 0xC0) != 0x80 && !IsBlank(c)) ++count;  // one glyph per character
-    }
-    return count;
-}
-
 std::string HyperlinkText::GetDealedText(const std::string& originText) {
     textRebuild.clear();
     hrefInfos.clear();
@@ -56,8 +37,8 @@ std::string HyperlinkText::GetDealedText(const std::string& originText) {
         std::string before = originText.substr(pos, m.position(0) - pos);
         std::string label = m[2].str();
         textRebuild += before + colorStartStr + label + colorEndStr;
-        int start = count + DrawnGlyphs(before);
-        int end = start + DrawnGlyphs(label);
+        int start = count + VisibleGlyphCount(before);
+        int end = start + VisibleGlyphCount(label);
         hrefInfos.push_back({start * perCharVerCount, end * perCharVerCount, m[1].str(), {}});
         Log::Info(Str(" HyperlinkText GetOutputText  firstStr ", before, "   ", label, " group.Value ", m[1].str(),
                       " actualStartIndex ", count, " match.Index ", m.position(0)));

@@ -42,8 +42,6 @@ protected:
     void OnPopulateMesh(VertexHelper& vh) override;
 
 private:
-    // Glyphs the label draws for a piece of text: no blanks, no colour tags.
-    int DrawnGlyphs(const std::string& s) const;
     void FillBoxes(const VertexHelper& vh);
 
     HrefClickEvent onHrefClickCB;

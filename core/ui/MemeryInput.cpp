@@ -9,6 +9,6 @@ void MemeryInput::Update() {
     long reserved = static_cast<long>(info.arena + info.hblkhd);
     long allocated = static_cast<long>(info.uordblks + info.hblkhd);
     long unused = static_cast<long>(info.fordblks);
-    label->SetText("未用内存：" + std::to_string(unused / Mb) + "M\n使用内存：" + std::to_string(allocated / Mb) +
-                   "M\n分配内存：" + std::to_string(reserved / Mb));
+    label->SetText("Unused memory: " + std::to_string(unused / Mb) + "M\nUsed memory: " + std::to_string(allocated / Mb) +
+                   "M\nReserved memory: " + std::to_string(reserved / Mb));
 }

@@ -9,9 +9,10 @@ void TextGradient::ModifyMesh(VertexHelper& vh) {
     auto& verts = vh.vertices();
     auto [lo, hi] = std::minmax_element(verts.begin(), verts.end(),
                                         [](const UIVertex& a, const UIVertex& b) { return a.position.y < b.position.y; });
-    float minY = lo->position.y, maxY = hi->position.y;
+    const float minY = lo->position.y, height = hi->position.y - lo->position.y;
     for (UIVertex& v : verts) {
-        float f = (v.position.y - minY) / (maxY - minY);
+        // A mesh of no height lies all on its lowest line.
+        const float f = height > 0 ? (v.position.y - minY) / height : 0.0f;
         v.color = CenterColor(bottomColor, topColor, f).ToColor();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
@@ -36,6 +37,13 @@ void SetLocalScale(Transform* t, const Vector3& v) { t->SetLocalScale(v); }
 void Call(const UIManage::Action& action) {
     if (action) action();
 }
+
+// A template child that is missing reaches the helpers as no object: nothing is animated, and the
+// completion still follows after the time asked for, so the screen's flow goes on.
+bool Present(const void* _obj, const char* _helper) {
+    if (!_obj) Log::Warning(Str(_helper, ": no object to animate"));
+    return _obj != nullptr;
+}
 }  // namespace
 
 UIManage::UIManage() { RegisterMethod("SToBToSCallBack", [this] { SToBToSCallBack(); }); }
@@ -52,40 +60,41 @@ Routine UIManage::StepVector(Ref<GameObject> go, Vector3 from, Vector3 to, float
 }
 
 void UIManage::UIMoveTo(GameObject* _gobj, Vector3 _currPos, Vector3 _targetPos, float _time, Action _callBack) {
-    _gobj->transform()->SetLocalPosition(_currPos);
+    if (Present(_gobj, "UIMoveTo")) _gobj->transform()->SetLocalPosition(_currPos);
     StartCoroutine(WaitForUIMoveTo(_gobj, _currPos, _targetPos, _time, std::move(_callBack)));
 }
 
 void UIManage::UIMoveTo_world(GameObject* _gobj, Vector3 _currPos, Vector3 _targetPos, float _time,
                               Action _callBack) {
-    _gobj->transform()->SetPosition(_currPos);
+    if (Present(_gobj, "UIMoveTo_world")) _gobj->transform()->SetPosition(_currPos);
     StartCoroutine(WaitForUIMoveTo_world(_gobj, _currPos, _targetPos, _time, std::move(_callBack)));
 }
 
 void UIManage::UIMoveTo_arc(GameObject* _gobj, Vector3 _currPos, Vector3 _targetPos, float _time,
                             Vector3 _moveValueV3, Action _callBack) {
-    _gobj->transform()->SetPosition(_currPos);
+    if (Present(_gobj, "UIMoveTo_arc")) _gobj->transform()->SetPosition(_currPos);
     StartCoroutine(WaitForUIMoveTo_arc(_gobj, _targetPos, _time, _moveValueV3, std::move(_callBack)));
 }
 
 void UIManage::UIIEScaleTo(GameObject* _gobj, Vector3 _currPos, Vector3 _targetPos, float _time, Action _callBack) {
-    _gobj->transform()->SetLocalScale(_currPos);
+    if (Present(_gobj, "UIIEScaleTo")) _gobj->transform()->SetLocalScale(_currPos);
     StartCoroutine(WaitForUIIEScaleTo(_gobj, _currPos, _targetPos, _time, std::move(_callBack)));
 }
 
 void UIManage::UIRotateTo(GameObject* _gobj, Vector3 _endPos, Vector3 _currPos, Vector3 _targetPos, float _time,
                           int _times, Action _callBack) {
+    Present(_gobj, "UIRotateTo");
     lastWaitUIRotateTo =
         StartCoroutine(WaitForUIRotateTo(_gobj, _endPos, _currPos, _targetPos, _time, _times, std::move(_callBack)));
 }
 
 void UIManage::UIColorTo(Image* _gobj, Color _start, Color _end, float _time, Action _callBack) {
-    _gobj->SetColor(_end);
+    if (Present(_gobj, "UIColorTo")) _gobj->SetColor(_end);
     StartCoroutine(WaitUIColorTo(_gobj, _start, _end, _time, std::move(_callBack)));
 }
 
 void UIManage::UIShake(GameObject* _obj, Vector3 _start, float _time, Action _callBack) {
-    _obj->transform()->SetLocalPosition(_start);
+    if (Present(_obj, "UIShake")) _obj->transform()->SetLocalPosition(_start);
     lastWaitUIShake = StartCoroutine(WaitUIShake(_obj, _start, _time, std::move(_callBack)));
 }
 
@@ -136,7 +145,10 @@ Routine UIManage::WaitForUIRotateTo(Ref<GameObject> _gobj, Vector3 _endPos, Vect
         co_await NextFrame{};
     }
     GameObject* g = _gobj.Get();
-    if (!g) co_return;
+    if (!g) {
+        Call(_callBack);
+        co_return;
+    }
     if (_times != 0) {
         g->transform()->SetEulerAngles(_targetPos);
         UIRotateTo(g, _endPos, _targetPos, _currPos, _time, _times - 1, std::move(_callBack));
@@ -179,6 +191,14 @@ Routine UIManage::WaitUIShake(Ref<GameObject> _obj, Vector3 _start, float _time,
 
 void UIManage::UIScaleToAnimation(GameObject* _gObj, Vector3 _currentSca, Vector3 _targetSca, float _time,
                                   const std::string& _callBackName, GameObject* _callBackObj, Ease _ease) {
+    if (!Present(_gObj, "UIScaleToAnimation")) {
+        if (!_callBackObj) return;
+        Ref<GameObject> target = _callBackObj;
+        Invoke("UIScaleToAnimation_" + _callBackName, _time, [target, _callBackName] {
+            if (GameObject* g = target.Get()) SendMessage(g, _callBackName);
+        });
+        return;
+    }
     _gObj->transform()->SetLocalScale(_currentSca);
     _gObj->SetActive(true);
     tweenArgs.Clear();
@@ -196,6 +216,7 @@ void UIManage::UIScaleToAnimation(GameObject* _gObj, Vector3 _currentSca, Vector
 
 void UIManage::SToBToSAnimation(GameObject* _gObj, Vector3 _currentSca, Vector3 _targetSca, float _time) {
     gObj = _gObj;
+    if (!Present(_gObj, "SToBToSAnimation")) return;
     _gObj->transform()->SetLocalScale(_currentSca);
     SToBToSCongfigs(0.4f * _time, _targetSca, "SToBToSCallBack");
     Tweens::ScaleTo(_gObj, tweenArgs);
@@ -228,6 +249,7 @@ void UIManage::SendMessage(GameObject* target, const std::string& name) {
 void UIManage::RegisterMethod(const std::string& name, Action method) { methods_.emplace_back(name, std::move(method)); }
 
 void UIManage::TextMsgScaleChange(Text* textObj, float bestWidth, GameObject* followObj) {
+    if (!Present(textObj, "TextMsgScaleChange")) return;
     float width = textObj->preferredWidth();
     if (width > bestWidth) {
         float s = bestWidth / width;

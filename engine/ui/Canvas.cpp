@@ -91,10 +91,16 @@ void Canvas::SetWorldCamera(Camera* cam) { camera_ = cam; }
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
 float Canvas::scaleFactor() const {
+    Scale& s = scale_;
+    if (s.width == Screen::width() && s.height == Screen::height() && s.reference.x == referenceResolution.x &&
+        s.reference.y == referenceResolution.y && s.match == matchWidthOrHeight)
+        return s.factor;
     float sw = static_cast<float>(Screen::width()) / referenceResolution.x;
     float sh = static_cast<float>(Screen::height()) / referenceResolution.y;
     float t = Mathf::Clamp01(matchWidthOrHeight);
-    return std::exp(std::log(sw) * (1 - t) + std::log(sh) * t);
+    s = {Screen::width(), Screen::height(), referenceResolution, matchWidthOrHeight,
+         std::exp(std::log(sw) * (1 - t) + std::log(sh) * t)};
+    return s.factor;
 }
 
 Vector2 Canvas::WorldToScreen(const Vector3& world) const {

@@ -46,4 +46,12 @@ public:
 private:
     void FitToScreen();
     Ref<Camera> camera_;
+    // scaleFactor() for the inputs it was last worked out from: every UI vertex asks for it.
+    struct Scale {
+        int width = -1, height = -1;
+        Vector2 reference;
+        float match = 0;
+        float factor = 1;
+    };
+    mutable Scale scale_;
 };

@@ -103,7 +103,7 @@ std::vector<Text::Run> Text::Parse(const std::string& s) const {
     return out;
 }
 
-std::vector<Text::Line> Text::Layout(const std::vector<Run>& runs, float maxWidth) {
+std::vector<Text::Line> Text::Layout(const std::vector<Run>& runs, float maxWidth, bool* wordSplit) {
     Font& font = UsedFont();
     std::vector<Line> lines(1);
     auto place = [&](int idx) {
@@ -134,12 +134,23 @@ std::vector<Text::Line> Text::Layout(const std::vector<Run>& runs, float maxWidt
         if (maxWidth >= 0 && lines.back().width > 0 && lines.back().pen + w > maxWidth + 0.01f) lines.emplace_back();
         for (size_t k = i; k < j; ++k) {
             float adv = font.GetGlyph(runs[k].c, fontSize_).advance;
-            if (maxWidth >= 0 && lines.back().width > 0 && lines.back().pen + adv > maxWidth + 0.01f) lines.emplace_back();
+            if (maxWidth >= 0 && lines.back().width > 0 && lines.back().pen + adv > maxWidth + 0.01f) {
+                lines.emplace_back();
+                if (wordSplit) *wordSplit = true;
+            }
             place(static_cast<int>(k));
         }
         i = j;
     }
     return lines;
+}
+
+int Text::VisibleGlyphCount(const std::string& s) const {
+    Font& font = UsedFont();
+    int count = 0;
+    for (const Run& run : Parse(s))
+        if (run.c != U'\n' && font.GetGlyph(run.c, fontSize_).visible) ++count;
+    return count;
 }
 
 float Text::preferredWidth() {
@@ -154,6 +165,22 @@ float Text::preferredHeight() {
     auto lines = Layout(Parse(TextForMesh()), maxW);
     float lh = UsedFont().lineHeight(fontSize_);
     return lh + (static_cast<float>(lines.size()) - 1) * lh * lineSpacing_;
+}
+
+Text::Fit Text::Measure() {
+    Fit fit;
+    RectTransform* rt = rectTransform();
+    if (!rt) return fit;
+    Rect r = rt->rect();
+    auto lines = Layout(Parse(TextForMesh()), hOverflow_ == HorizontalWrapMode::Wrap ? r.width : -1, &fit.wordSplit);
+    float lh = UsedFont().lineHeight(fontSize_), step = lh * lineSpacing_;
+    fit.lines = static_cast<int>(lines.size());
+    fit.shownLines = fit.lines;
+    if (vOverflow_ == VerticalWrapMode::Truncate)
+        while (fit.shownLines > 0 && (fit.shownLines - 1) * step + lh > r.height + 0.01f) --fit.shownLines;
+    for (const Line& l : lines) fit.widest = std::max(fit.widest, l.width);
+    fit.height = lh + (fit.lines - 1) * step;
+    return fit;
 }
 
 void Text::OnPopulateMesh(VertexHelper& vh) {

@@ -46,8 +46,23 @@ public:
     float preferredHeight() override;
     const Texture* mainTexture() const override;
 
+    // How the text lies in its rectangle at its font: the lines it takes, how many of them show
+    // (the rest cut off below), its widest line and full height, and whether a word had to be split
+    // over two lines because it is wider than the rectangle.
+    struct Fit {
+        int lines = 0;
+        int shownLines = 0;
+        float widest = 0;
+        float height = 0;
+        bool wordSplit = false;
+    };
+    Fit Measure();
+
     // The string the mesh is built from (the text itself; link labels and the like override it).
     virtual std::string TextForMesh() const { return text_; }
+    // The quads this label's mesh has for `s` (its rich-text tags, blanks and line breaks draw
+    // none), so that a part of the text can be found among the vertices.
+    int VisibleGlyphCount(const std::string& s) const;
 
     // "text", "fontSize", "font", "alignment" ("MiddleCenter"...), "lineSpacing",
     // "horizontalOverflow", "verticalOverflow", "richText", plus Graphic's.
@@ -60,7 +75,7 @@ private:
     struct Run;
     struct Line;
     std::vector<Run> Parse(const std::string& s) const;
-    std::vector<Line> Layout(const std::vector<Run>& runs, float maxWidth);
+    std::vector<Line> Layout(const std::vector<Run>& runs, float maxWidth, bool* wordSplit = nullptr);
     Font& UsedFont() const;
 
     std::string text_;

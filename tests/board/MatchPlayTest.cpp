@@ -13,6 +13,8 @@
 #include "engine/render2d/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "objects/Obs_enemy.h"
 #include "objects/Obs_enemy_elite.h"
 
 namespace {
@@ -253,6 +255,66 @@ TEST_F(MatchPlayTest, AfterAnEmptyPathEachReportPlaysAtOnceAndUnplayableOnesAreP
     board->PVP1V1ReceiveDoOtherAtk(Report(EnemyEliteInfo::kTurnEnd, {0, 0}, {0, 0}));
     ASSERT_TRUE(RunUntil([&] { return opponentTurnsAnswered == 1; }, 20));
     EXPECT_FALSE(cfg.isPVP_opponentRound);
+}
+
+// Two enemies' attacks and the end of the turn replayed twice from one board: once in order, once
+// with the first attack held past the relay's time-out and let go while the second one runs. The
+// relay moves on once for the held attack, so the turn ends on both boards as it did on the
+// sender's: after the second attack, with both attacks landed, once, and nothing sent back.
+TEST_F(MatchPlayTest, AReplayedActionPastItsTimeOutAdvancesTheReplayOnce) {
+    struct Board {
+        std::vector<std::vector<int>> cells;  // at the end of the replayed turn
+        int ownHp = -1;
+        bool stillAttacking = true;           // an attack of the turn was still running then
+        int turnsAnswered = 0;
+        size_t ownReports = 0;
+    };
+    auto replay = [&](bool hold) {
+        CloseLevelScreen();
+        Random::InitState(7);
+        opponentTurnsAnswered = 0;
+        reports.clear();
+        StartMatch(false);
+        MapCtrl* board = cfg.mapCtrl.Get();
+        Ui()->PVP1V1ReceiveAtk(PlayerAtkInfo());  // an empty path: the reports play as they come
+        opponentLastReport = Report(EnemyEliteInfo::kTurnEnd, {0, 0}, {0, 0});
+        auto* first = cfg.MapObjectAt(9, 2)->GetComponent<Obs_enemy>();
+        auto* second = cfg.MapObjectAt(9, 4)->GetComponent<Obs_enemy>();
+        Board seen;
+        Log::SetSink([&](Log::Level, const std::string& line) {
+            if (line != "-888NextStepStart") return;
+            seen.cells = cfg.mapArray;
+            seen.ownHp = Hero(0)->hp;
+            seen.stillAttacking = first->curAniName == BaseConfigs::Ani_gongji ||
+                                  second->curAniName == BaseConfigs::Ani_gongji;
+        });
+        board->PVP1V1ReceiveDoOtherAtk(Report(BaseConfigs::MapType_Enemy_Pt, {9, 2}, PlayerSelectItemPathInfo::None()));
+        Step(10);
+        if (hold) first->spineAni->skeleton.timeScale = 0;  // the attack stands still
+        board->PVP1V1ReceiveDoOtherAtk(Report(BaseConfigs::MapType_Enemy_Pt, {9, 4}, PlayerSelectItemPathInfo::None()));
+        board->PVP1V1ReceiveDoOtherAtk(opponentLastReport);
+        if (hold) {
+            EXPECT_TRUE(RunUntil([&] { return second->curAniName == BaseConfigs::Ani_gongji; },
+                                 MapCtrl::kReplayStepTimeOut + 1));
+            first->spineAni->skeleton.timeScale = 1;  // it ends while the second attack runs
+        }
+        EXPECT_TRUE(RunUntil([&] { return opponentTurnsAnswered > 0 && PlayerMayAct(); }, 30));
+        Step(120);  // whatever is left of either attack
+        Log::SetSink(nullptr);
+        seen.turnsAnswered = opponentTurnsAnswered;
+        seen.ownReports = reports.size();
+        return seen;
+    };
+    const Board inOrder = replay(false);
+    const Board held = replay(true);
+    EXPECT_EQ(inOrder.ownHp, 3);
+    EXPECT_FALSE(inOrder.stillAttacking);
+    EXPECT_FALSE(held.stillAttacking) << "the turn ended while an attack of it still ran";
+    EXPECT_EQ(held.ownHp, inOrder.ownHp);
+    EXPECT_EQ(held.cells, inOrder.cells);
+    EXPECT_EQ(held.turnsAnswered, 1);
+    EXPECT_EQ(held.ownReports, 0u);
+    EXPECT_EQ(Hero(0)->hp, 3);
 }
 
 // --- the level screen -------------------------------------------------------------------------------

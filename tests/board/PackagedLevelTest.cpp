@@ -18,8 +18,10 @@
 #include "core/NetworkFrame/SingletonStates.h"
 #include "core/TalkingDataMgr.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/KeyValueStore.h"
+#include "level/GameEndUICtrl.h"
 #include "level/GameTeachUICtrl.h"
 #include "level/LevelStart_jxTipsCtrl.h"
 #include "level/UI_Teach.h"
@@ -33,9 +35,9 @@ struct PackagedLevel {
 
 // The account as stored on the device, read back the way the next start-up reads it.
 std::optional<AccountSave> StoredAccount() {
-    const AccountIdPassword* login = LocalSaveMgr::lastLoginAccount();
-    if (!login) return std::nullopt;
-    auto text = KeyValueStore::Default().TryGetString(LocalSaveMgr::AccountKey(login->account));
+    const std::string key = LocalSaveMgr::SaveKey();
+    if (key.empty()) return std::nullopt;
+    auto text = KeyValueStore::Default().TryGetString(key);
     std::string error;
     return text ? AccountSave::FromCompressDat(*text, error) : std::nullopt;
 }
@@ -152,6 +154,22 @@ TEST_P(PackagedLevelTest, PlaysThroughItsTurnsAndSavesAsAPlayedLevel) {
     ASSERT_TRUE(cfg.isGameSuccess) << "lost after " << turns << " turns";
     EXPECT_TRUE(cfg.endPointCtrl->isOpen);
     EXPECT_EQ(cfg.baseRole->high, 0);
+}
+
+// Level 3's result screen teaches the workshop and lifts its button; the built-in player, whose
+// run ends with the result, leaves it to the player and stays on the level's scene.
+TEST_F(LevelTest, TheBuiltInPlayerLeavesTheResultScreenToThePlayer) {
+    OpenDataFolder("autoplay_result");
+    content.Clear();
+    LogCapture log;
+    StartLevelDirectly(3, true);
+    Step();
+    ASSERT_TRUE(RunUntil([&] { return ResultShown(); }, 600));
+    Step(10 * 60);
+    EXPECT_TRUE(ResultShown());
+    EXPECT_NE(GameEndUICtrl::GetInstance(), nullptr);
+    EXPECT_NE(cfg.mapCtrl.Get(), nullptr) << "the level's scene is still there";
+    for (const auto& line : log.lines()) EXPECT_NE(line.level, Log::Level::Error) << line.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, PackagedLevelTest,

@@ -40,14 +40,18 @@ protected:
     void Goods(int id, const std::string& where) {
         if (!ConfigLoadMgr::goodsConfigMgr.JudgeHasData(id)) Problem(Str(where, ": goods ", id, " is missing"));
     }
+    // A reward: goods, or an equipment design (a win that grants one lists it).
+    void Reward(int id, const std::string& where) {
+        if (!ConfigLoadMgr::equipConfigMgr.JudgeHasData(id)) Goods(id, where);
+    }
     void GoodsJson(const std::string& text, const std::string& where, bool single = false) {
         try {
             auto j = nlohmann::json::parse(text);
             if (single) {
-                if (!j.empty()) Goods(j.at("id").get<int>(), where);
+                if (!j.empty()) Reward(j.at("id").get<int>(), where);
                 return;
             }
-            for (const auto& g : j) Goods(g.at("id").get<int>(), where);
+            for (const auto& g : j) Reward(g.at("id").get<int>(), where);
         } catch (const std::exception& e) {
             Problem(where + ": not a goods list: " + text);
         }

@@ -135,6 +135,41 @@ TEST_F(ReadConfigsTest, BadListTextsAndBrokenLayersAreInstallFaults) {
     EXPECT_TRUE(rc.cof_Level.empty());
 }
 
+// A goal list needs a kind and a number before its first ';': a row that lacks them stops the
+// start with a fault naming the level and the list, instead of failing when the level is played.
+TEST_F(ReadConfigsTest, GoalListsWithoutAKindAndANumberAreInstallFaults) {
+    struct Case {
+        const char* basic;
+        const char* special;
+        const char* field;  // named in the fault; nullptr: no fault
+    };
+    const Case cases[] = {
+        {"1,20", "3;2", "sp_task"},      {"1", "-1", "basic_task"},      {"5;1", "-1", "basic_task"},
+        {"1,20", "3,5022;2", nullptr},   {"1,20", "-1", nullptr},        {"9,1003;4", "4,4001", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.basic) + " / " + c.special);
+        rc.Clear();
+        InstallFault::Clear();
+        ConfigLoadMgr::LoadLocalConfig();
+        auto& row = *ConfigLoadMgr::cof_LevelManager.list[1];
+        row.basic_task = c.basic;
+        row.sp_task = c.special;
+        rc.Read_Level_ReadConfigs();
+        if (!c.field) {
+            EXPECT_FALSE(InstallFault::Any()) << InstallFault::Summary();
+            EXPECT_TRUE(rc.cof_Level.contains(row.id));
+            continue;
+        }
+        ASSERT_EQ(InstallFault::List().size(), 1u);
+        const std::string described = InstallFault::Describe(InstallFault::List()[0]);
+        EXPECT_NE(described.find("id=" + std::to_string(row.id)), std::string::npos) << described;
+        EXPECT_NE(described.find(c.field), std::string::npos) << described;
+        EXPECT_FALSE(rc.cof_Level.contains(row.id));
+    }
+    InstallFault::Clear();
+}
+
 TEST_F(ReadConfigsTest, WordsComeFromTheTextTable) {
     ConfigLoadMgr::LoadLocalConfig();
     EXPECT_EQ(WordStork::GetWord(10178), "Quit");

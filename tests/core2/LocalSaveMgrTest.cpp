@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "core/ConstData.h"
@@ -69,6 +71,34 @@ TEST_F(SaveMgrTest, CopyChoiceTable) {
             EXPECT_EQ(LocalSaveMgr::accountDat->deviceId, here);
         }
     }
+}
+
+// The device copy kept, the player id and the match ladder still come from the server's copy:
+// both are the server's record, and the own card shows what the rank list shows.
+TEST_F(SaveMgrTest, TheKeptDeviceCopyTakesThePlayerIdAndTheLadderFromTheServer) {
+    KeyValueStore::Default().DeleteAll();
+    AccountSave device(true);
+    device.goodsCount.Set(ConstData::coinId, 100);
+    device.playerId = 0;
+    for (auto [counter, value] : {std::pair{ConstData::pvp_1v1_level, 5}, std::pair{ConstData::pvp_1v1_star, 3},
+                                  std::pair{ConstData::pvp_1v1_success, 10}, std::pair{ConstData::pvp_1v1_fail, 2}})
+        device.numberOfStatistics.Set(counter, value);
+    KeyValueStore::Default().SetString(LocalSaveMgr::AccountKey("p1"), device.ToCompressDat());
+    LogIn();
+    AccountSave server(true);
+    server.deviceId = LocalSaveMgr::DeviceIdentity();
+    server.goodsCount.Set(ConstData::coinId, 200);
+    server.playerId = 100077;
+    for (auto [counter, value] : {std::pair{ConstData::pvp_1v1_level, 2}, std::pair{ConstData::pvp_1v1_star, 1},
+                                  std::pair{ConstData::pvp_1v1_success, 4}, std::pair{ConstData::pvp_1v1_fail, 6}})
+        server.numberOfStatistics.Set(counter, value);
+    ASSERT_TRUE(LocalSaveMgr::SetServerDat("p1", server.ToCompressDat()));
+    EXPECT_EQ(LocalSaveMgr::GetGoodsCount(ConstData::coinId), 100);  // the device copy is the one kept
+    EXPECT_EQ(LocalSaveMgr::accountDat->playerId, 100077);
+    EXPECT_EQ(LocalSaveMgr::GetNumberOfStatistics(ConstData::pvp_1v1_level), 2);
+    EXPECT_EQ(LocalSaveMgr::GetNumberOfStatistics(ConstData::pvp_1v1_star), 1);
+    EXPECT_EQ(LocalSaveMgr::GetNumberOfStatistics(ConstData::pvp_1v1_success), 4);
+    EXPECT_EQ(LocalSaveMgr::GetNumberOfStatistics(ConstData::pvp_1v1_fail), 6);
 }
 
 TEST_F(SaveMgrTest, ServerCopyThatDoesNotDecodeOrIsTooLargeKeepsTheDeviceCopy) {
@@ -298,6 +328,140 @@ TEST_F(SaveMgrTest, ProcessKilledInTheMiddleOfSaveLosesAtMostThatSave) {
         ASSERT_TRUE(back) << error;
         EXPECT_EQ(back->levelDats.size(), 60u);
         KeyValueStore::CloseDefault();
+    }
+}
+
+// Without the server's clock (the year-1 value before its time reply) no step of the save manager
+// writes that time into an account's dates; once the clock is known they run as they always do.
+TEST_F(SaveMgrTest, AnAccountsDatesNeverTakeTheClockBeforeTheServerGivesIt) {
+    const DateTime login = At(2026, 3, 3, 20, 0);
+    const DateTime refection = At(2026, 3, 4, 9, 0);
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"CheckData", [] { LocalSaveMgr::CheckData(); }},
+        {"EveryDayResetDat", [] { LocalSaveMgr::EveryDayResetDat(); }},
+        {"OfflineTicketCheck", [] { LocalSaveMgr::OfflineTicketCheck(); }},
+        {"RefreshNextRefectionTime", [] { LocalSaveMgr::RefreshNextRefectionTime(); }},
+        {"RemoveGameTicket at the cap", [] { LocalSaveMgr::RemoveGameTicket(ConstData::gameTicketExpend_level); }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        LogIn();
+        LocalSaveMgr::accountDat->lastLoginTime = login;
+        LocalSaveMgr::accountDat->lastRefectionTime = refection;
+        LocalSaveMgr::SetNumberOfStatistics("freeDiamond", 3);
+        ServerState::server_time = DateTime::MinValue();
+        step();
+        EXPECT_EQ(LocalSaveMgr::accountDat->lastLoginTime, login);
+        EXPECT_EQ(LocalSaveMgr::accountDat->lastRefectionTime, refection);
+        EXPECT_EQ(LocalSaveMgr::GetNumberOfStatistics("freeDiamond"), 3);  // no daily reset
+    }
+    // The clock arrives 20 minutes after the countdown began, on the next day: two tickets back
+    // (of the five paid) and the day's free packs again.
+    ServerState::server_time = refection.AddSeconds(20 * 60.0);
+    LocalSaveMgr::CheckData();
+    EXPECT_EQ(LocalSaveMgr::GetGoodsCount(ConstData::gameTicketId), ConstData::gameTicketLimit - ConstData::gameTicketExpend_level + 2);
+    EXPECT_EQ(LocalSaveMgr::accountDat->lastRefectionTime, refection.AddSeconds(16 * 60.0));
+    EXPECT_EQ(LocalSaveMgr::accountDat->lastLoginTime, ServerState::server_time);
+    EXPECT_EQ(LocalSaveMgr::GetNumberOfStatistics("freeDiamond"), 0);
+}
+
+// The quick ways in play an account of their own: the player's account, remembered login and
+// device-wide record stay byte for byte as they were, nothing is sent, and the local account's
+// progress is there at the next quick start. A real login made meanwhile saves its own account
+// and still leaves the device-wide record alone.
+TEST_F(SaveMgrTest, TheLocalAccountKeepsApartFromThePlayersRecords) {
+    KeyValueStore& store = KeyValueStore::Default();
+    AccountSave player(true);
+    player.goodsCount.Set(ConstData::gameTicketId, 12);
+    player.lastLoginTime = At(2026, 3, 4, 8, 0);
+    LogIn(player);
+    ASSERT_TRUE(LocalSaveMgr::Save());
+    const std::string playerText = store.GetString(LocalSaveMgr::AccountKey("p1"));
+    const std::string globalText = store.GetString(LocalSaveMgr::kGlobalKey);
+    std::vector<std::string> sent;
+    LocalSaveMgr::savePlayerData = [&](const std::string& t) { sent.push_back(t); };
+
+    LocalSaveMgr::Reset();  // the next process, started on a level
+    ServerState::server_time = DateTime::MinValue();
+    LocalSaveMgr::UseLocalAccount();
+    ASSERT_TRUE(LocalSaveMgr::accountDat);
+    EXPECT_TRUE(LocalSaveMgr::localAccount);
+    EXPECT_EQ(LocalSaveMgr::GetGoodsCount(ConstData::gameTicketId), ConstData::gameTicketLimit);  // a new record
+    EXPECT_EQ(LocalSaveMgr::lastLoginAccount(), nullptr);  // the player's logins are not this run's
+    LocalSaveMgr::PassLevel(3, {1});
+    LocalSaveMgr::globalDat.musicSwitch = 0;
+    EXPECT_TRUE(LocalSaveMgr::Save());
+    LocalSaveMgr::LoginAccountAdd("other", "pw");
+    EXPECT_EQ(store.GetString(LocalSaveMgr::AccountKey("p1")), playerText);
+    EXPECT_EQ(store.GetString(LocalSaveMgr::kGlobalKey), globalText);
+    EXPECT_FALSE(store.HasKey(LocalSaveMgr::AccountKey("other")));
+    EXPECT_TRUE(sent.empty());
+
+    LocalSaveMgr::Reset();
+    LocalSaveMgr::UseLocalAccount();
+    EXPECT_TRUE(LocalSaveMgr::IsPassLevel(3));
+
+    // A guest login on the server in the same run: its own account saved and sent.
+    ServerState::server_time = At(2026, 3, 4, 10, 0);
+    LocalSaveMgr::globalDat.lastLoginChannel = DiruRori::LoginChannel::Tourist;
+    LocalSaveMgr::LoginAccountAdd("guest1", "pw");
+    ASSERT_TRUE(LocalSaveMgr::SetServerDat("guest1", ServerCopy(LocalSaveMgr::DeviceIdentity(), false, 40)));
+    EXPECT_FALSE(LocalSaveMgr::localAccount);
+    EXPECT_EQ(LocalSaveMgr::GetGoodsCount(ConstData::coinId), 40);
+    EXPECT_FALSE(LocalSaveMgr::IsPassLevel(3));
+    EXPECT_TRUE(LocalSaveMgr::Save());
+    EXPECT_TRUE(store.HasKey(LocalSaveMgr::AccountKey("guest1")));
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(store.GetString(LocalSaveMgr::kGlobalKey), globalText);
+}
+
+// A device-wide record that cannot be read is copied beside the store, named in a warning, before
+// anything is written over it; a second one goes to a file of its own. The game starts as on a
+// new device.
+TEST_F(SaveMgrTest, AnUnreadableDeviceRecordIsKeptAsideBeforeItIsReplaced) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(KeyValueStore::Default().path()).parent_path();
+    const std::string damaged[] = {"not a save at all", std::string("QlpoOTFBWSZTW\0\x01", 15)};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(KeyValueStore::Default().SetString(LocalSaveMgr::kGlobalKey, damaged[round]));
+        LocalSaveMgr::Reset();
+        LogCapture log;
+        LocalSaveMgr::LoadGlobalDat();
+        EXPECT_EQ(LocalSaveMgr::globalDat, GlobalSave());
+        const fs::path aside = dir / (round == 0 ? std::string(LocalSaveMgr::kUnreadableGlobalFile)
+                                                 : std::string(LocalSaveMgr::kUnreadableGlobalFile) + ".2");
+        std::ifstream in(aside, std::ios::binary);
+        ASSERT_TRUE(in) << aside;
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged[round]);
+        bool named = false;
+        for (const auto& line : log.lines())
+            named |= line.level == Log::Level::Warning && line.text.find(aside.string()) != std::string::npos;
+        EXPECT_TRUE(named);
+        LogIn();  // written over now
+        std::string error;
+        EXPECT_TRUE(GlobalSave::FromCompressDat(KeyValueStore::Default().GetString(LocalSaveMgr::kGlobalKey), error)) << error;
+    }
+    std::ifstream first(dir / LocalSaveMgr::kUnreadableGlobalFile, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}), damaged[0]);
+}
+
+// A guest login the earlier quick starts made up on this device ("local_" and the device's
+// identity: the server never gives such an id) is forgotten at load; a real guest's stays.
+TEST_F(SaveMgrTest, AMadeUpGuestLoginIsForgottenARealOneKept) {
+    const std::pair<std::string, bool> cases[] = {
+        {"local_" + LocalSaveMgr::DeviceIdentity(), false},
+        {"guest123456789012", true},
+        {"local_someone_else", true},
+    };
+    for (const auto& [account, kept] : cases) {
+        SCOPED_TRACE(account);
+        LocalSaveMgr::Reset();
+        LocalSaveMgr::globalDat.lastLoginChannel = DiruRori::LoginChannel::Tourist;
+        LocalSaveMgr::LoginAccountAdd(account, "pw");
+        LocalSaveMgr::Reset();
+        LocalSaveMgr::LoadGlobalDat();
+        EXPECT_EQ(LocalSaveMgr::globalDat.loginAccountList.contains(DiruRori::LoginChannel::Tourist), kept);
     }
 }
 

@@ -50,6 +50,20 @@ TEST_F(HelpersTest, TheGradientRunsFromBottomToTopThroughTheMiddleColour) {
     EXPECT_EQ(Color32::From(hi->color), (Color32{255, 255, 255, 255}));
 }
 
+// A mesh with every vertex on one height (a flat rule, a line of dashes) takes the bottom colour
+// throughout instead of colours divided by a zero height.
+TEST_F(HelpersTest, AFlatMeshTakesTheBottomColour) {
+    GameObject* label = Ui("rule");
+    label->AddComponent<Text>();
+    auto* gradient = label->AddComponent<TextGradient>();
+    gradient->bottomColor = {10, 20, 30, 255};
+    VertexHelper vh;
+    vh.AddRect({0, 5}, {40, 5}, Color::white(), {0, 0}, {1, 1});
+    gradient->ModifyMesh(vh);
+    ASSERT_EQ(vh.currentVertCount(), 4);
+    for (const UIVertex& v : vh.vertices()) EXPECT_EQ(Color32::From(v.color), (Color32{10, 20, 30, 255}));
+}
+
 TEST_F(HelpersTest, ACounterRollsToItsTargetAndRemovesItself) {
     GameObject* label = Ui("coins");
     Text* text = label->AddComponent<Text>();

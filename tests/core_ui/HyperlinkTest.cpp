@@ -66,6 +66,27 @@ TEST_F(HyperlinkTest, ATapOnALinksGlyphsOpensItsUrl) {
     EXPECT_TRUE(opened.empty());
 }
 
+// Bold, italic and size tags draw nothing, so a link after them starts at its own first glyph:
+// its box covers its label's glyphs and a tap there opens it.
+TEST_F(HyperlinkTest, StyleTagsBeforeALinkDoNotShiftItsBox) {
+    Show("<b>Read</b> <i>our</i> <size=44>rules</size> <a href=https://x.example>help</a>");
+    ASSERT_EQ(label->hrefInfos.size(), 1u);
+    const HyperlinkText::HyperlinkInfo& link = label->hrefInfos[0];
+    EXPECT_EQ(link.startIndex, 4 * 12);  // "Read" "our" "rules"
+    EXPECT_EQ(link.endIndex, 4 * 16);
+    ASSERT_EQ(label->mesh().currentVertCount(), 4 * 16);
+    ASSERT_EQ(link.textValidAreas.size(), 1u);
+    const Rect& box = link.textValidAreas[0];
+    const UIVertex& h = label->mesh().vertices()[4 * 12];  // "h" of "help"
+    EXPECT_NEAR(box.x, h.position.x, 1e-3f);
+    Tap(ScreenOf(box));
+    EXPECT_EQ(opened, std::vector<std::string>{"https://x.example"});
+    opened.clear();
+    const UIVertex& r = label->mesh().vertices()[4 * 7];  // "r" of "rules"
+    Tap(ScreenOf(Rect(r.position.x, r.position.y, 4, 4)));
+    EXPECT_TRUE(opened.empty());
+}
+
 TEST_F(HyperlinkTest, AWrappedLinkHasABoxOnEachLine) {
     label->GetComponent<RectTransform>()->SetSizeDelta({330, 400});
     Show("See <a href=https://herolink.example/rules>the full rules of the arena</a> now");

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "core/ui/UIManage.h"
@@ -134,6 +135,41 @@ TEST_F(UIManageTest, ScaleAnimationCallsBackByNameOnlyWithATarget) {
     Step(20);
     EXPECT_EQ(named, 1);
     EXPECT_NEAR(obj->transform()->localScale().x, 1.0f, 1e-3f);
+}
+
+// A template child that is missing reaches a helper as no object: nothing is animated and the
+// completion comes after the time asked for, as it would have.
+TEST_F(UIManageTest, AMissingObjectAnimatesNothingAndStillCallsBack) {
+    int named = 0;
+    UIManage* listener = GameObject::Create("listener")->AddComponent<UIManage>();
+    listener->RegisterMethod("OnGrown", [&] { ++named; });
+    const struct {
+        const char* name;
+        std::function<void()> start;
+        int calls;  // completions expected: the pop and the fit have none
+    } cases[] = {
+        {"move", [&] { anim->UIMoveTo(nullptr, {}, {1, 0, 0}, 0.2f, Count()); }, 1},
+        {"world move", [&] { anim->UIMoveTo_world(nullptr, {}, {1, 0, 0}, 0.2f, Count()); }, 1},
+        {"arc", [&] { anim->UIMoveTo_arc(nullptr, {}, {1, 0, 0}, 0.2f, {0, 1, 0}, Count()); }, 1},
+        {"scale", [&] { anim->UIIEScaleTo(nullptr, {}, {1, 1, 1}, 0.2f, Count()); }, 1},
+        {"wobble", [&] { anim->UIRotateTo(nullptr, {}, {}, {0, 0, 15}, 0.2f, 0, Count()); }, 1},
+        {"flash", [&] { anim->UIColorTo(nullptr, Color::white(), Color::red(), 0.1f, Count()); }, 1},
+        {"shake", [&] { anim->UIShake(nullptr, {}, 0.2f, Count()); }, 1},
+        {"tween scale",
+         [&] { anim->UIScaleToAnimation(nullptr, {}, {1, 1, 1}, 0.2f, "OnGrown", listener->gameObject(), Ease::Linear); },
+         1},
+        {"pop", [&] { anim->SToBToSAnimation(nullptr, {}, {1, 1, 1}, 0.2f); }, 0},
+        {"fit", [&] { anim->TextMsgScaleChange(nullptr, 100, obj); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls = named = 0;
+        c.start();
+        Step(6);
+        EXPECT_EQ(calls + named, 0) << "not before its time";
+        Step(20);
+        EXPECT_EQ(calls + named, c.calls);
+    }
 }
 
 TEST_F(UIManageTest, RoutinesStopWithTheirComponent) {

@@ -44,15 +44,15 @@ public:
     void Kill() {
         if (pid_ <= 0) return;
         kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-        pid_ = 0;
+        Collect(0);
     }
     // True while the process runs.
-    bool Running() {
-        if (pid_ <= 0) return false;
-        if (waitpid(pid_, nullptr, WNOHANG) == 0) return true;
-        pid_ = 0;
-        return false;
+    bool Running() { return pid_ > 0 && !Collect(WNOHANG); }
+    // Waits for the process to end by itself: its exit status, or 128 and the signal's number
+    // when a signal ended it (-1 when it never started).
+    int Wait() {
+        if (pid_ > 0) Collect(0);
+        return exitStatus_;
     }
     // What it has logged so far.
     std::string Log() const {
@@ -76,6 +76,16 @@ public:
     const std::string& LogPath() const { return logPath_; }
 
 private:
+    // Collects the exit when the process has ended; false while it runs (WNOHANG).
+    bool Collect(int options) {
+        int status = 0;
+        if (waitpid(pid_, &status, options) == 0) return false;
+        exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+        pid_ = 0;
+        return true;
+    }
+
     std::string logPath_;
     pid_t pid_ = 0;
+    int exitStatus_ = -1;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -92,6 +93,32 @@ protected:
         const int* losses = save->numberOfStatistics.Get(ConstData::pvp_1v1_fail);
         return std::make_pair(wins ? *wins : 0, losses ? *losses : 0);
     }
+    // The ladder the device keeps (its own card), as its last save on the server has it: dan,
+    // stars, wins and losses.
+    std::optional<std::array<int, 4>> DeviceLadder(const std::string& _account) const {
+        std::string error;
+        auto save = AccountSave::FromCompressDat(ServerSave(_account), error);
+        if (!save) return std::nullopt;
+        std::array<int, 4> ladder{};
+        const char* counters[] = {ConstData::pvp_1v1_level, ConstData::pvp_1v1_star, ConstData::pvp_1v1_success,
+                                  ConstData::pvp_1v1_fail};
+        for (int i = 0; i < 4; ++i) {
+            const int* value = save->numberOfStatistics.Get(counters[i]);
+            ladder[static_cast<size_t>(i)] = value ? *value : -1;
+        }
+        return ladder;
+    }
+    // The player's row of the server's list by wins: dan, stars, wins and losses.
+    std::optional<std::array<int, 4>> RankRow(int64_t _playerId) const {
+        WireClient reader(server->port);
+        NetworkFrame::ReqRankListMessage ask;
+        ask.RankType = 1;
+        reader.Send(ask);
+        if (auto ranks = reader.Expect<NetworkFrame::ResRankListMessage>())
+            for (const auto& row : ranks->GetRankList())
+                if (row.PlayerId == _playerId) return std::array<int, 4>{row.Dan, row.Star, row.Win, row.Fail};
+        return std::nullopt;
+    }
     // The server's list by wins: (player id, wins, losses) in its order.
     std::vector<std::tuple<int64_t, int, int>> RankList() const {
         WireClient reader(server->port);
@@ -177,6 +204,12 @@ TEST_F(MatchDuelTest, APlayerKilledMidMatchLeavesTheOtherAWin) {
     ASSERT_TRUE(Until([&] { return Logged(a, "pvp match end: "); })) << a.game->LogPath();
     EXPECT_EQ(a.game->Lines("pvp match end: ").front(), "won");
     ExpectOneWinnerOnTheServer(a, b);
+    // One ladder: the survivor's own card (the counters its device keeps and uploads) and its row
+    // on the rank list (the server's record) agree on dan, stars, wins and losses.
+    const auto row = RankRow(a.playerId);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(*row, (std::array<int, 4>{1, 1, 1, 0}));
+    ASSERT_TRUE(Until([&] { return DeviceLadder(a.account) == row; })) << "the device's own card";
 }
 
 }  // namespace

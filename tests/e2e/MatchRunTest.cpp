@@ -81,8 +81,8 @@ protected:
 
 // A player alone on the server: nobody comes, the request at the fifteenth second brings the
 // server's name for an AI opponent, and after the VS cards and the first move the arena of the AI's
-// map is loading. The built-in player and the AI then play it to its end: one hero falls, the end
-// panel books one result, and the save on the server has it.
+// map is loading. The built-in player and the AI then play it to its end: one hero falls and the
+// end panel shows the result, which as practice moves no counter of the ladder.
 TEST_F(MatchRunTest, APlayerAloneMeetsTheAIOpponentTheServerNamedAndPlaysItToTheEnd) {
     ASSERT_TRUE(StartServer());
     StartGame();
@@ -118,16 +118,10 @@ TEST_F(MatchRunTest, APlayerAloneMeetsTheAIOpponentTheServerNamedAndPlaysItToThe
     EXPECT_NE(ownHp <= 0, aiHp <= 0) << ownHp << " against " << aiHp;
     const bool won = aiHp <= 0;
     EXPECT_EQ(Configs().isGameSuccess, won);
-    EXPECT_EQ(LocalSaveMgr::GetNumberOfStatistics(ConstData::pvp_1v1_success), won ? 1 : 0);
-    EXPECT_EQ(LocalSaveMgr::GetNumberOfStatistics(ConstData::pvp_1v1_fail), won ? 0 : 1);
-    const std::string account = LocalSaveMgr::lastLoginAccount()->account;
-    EXPECT_TRUE(RunUntil([&] {
-        std::string error;
-        auto save = AccountSave::FromCompressDat(ServerSave(account), error);
-        const int* booked = save ? save->numberOfStatistics.Get(won ? ConstData::pvp_1v1_success : ConstData::pvp_1v1_fail)
-                                 : nullptr;
-        return booked && *booked == 1;
-    })) << "the result in the save on the server";
+    // Practice: the ladder (the server's record of matches between players) does not move.
+    EXPECT_EQ(LocalSaveMgr::GetNumberOfStatistics(ConstData::pvp_1v1_success), 0);
+    EXPECT_EQ(LocalSaveMgr::GetNumberOfStatistics(ConstData::pvp_1v1_fail), 0);
+    EXPECT_EQ(LocalSaveMgr::GetNumberOfStatistics(ConstData::pvp_1v1_star), 0);
 }
 
 // Paired with another player who drops out during the first move and does not come back: the game
@@ -178,6 +172,7 @@ TEST_F(MatchRunTest, AnOpponentWhoDropsLeavesTheOtherWithAWin) {
     ASSERT_EQ(ranks->GetRankList().size(), 2u);
     EXPECT_EQ(ranks->GetRankList()[0].PlayerId, player);
     EXPECT_EQ(ranks->GetRankList()[0].Win, 1);
+    EXPECT_EQ(ranks->GetRankList()[0].PlayerName.rfind("Guest ", 0), 0u) << "a guest has a name of its own";
     EXPECT_EQ(ranks->GetRankList()[1].PlayerName, "player");
     EXPECT_EQ(ranks->GetRankList()[1].Fail, 1);
 }

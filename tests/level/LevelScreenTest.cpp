@@ -15,10 +15,12 @@
 #include "core/LocalSaveMgr.h"
 #include "core/NetworkFrame/SingletonStates.h"
 #include "core/ReadConfigs.h"
+#include "core/WordStork.h"
 #include "engine/object/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/render2d/Atlas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "level/GameGetPropAni.h"
 #include "level/GameTaskStateAni.h"
@@ -393,6 +395,31 @@ TEST_F(LevelScreenTest, GoalIconFlightsByType) {
     EXPECT_EQ(cfg.baseRole->hp, 4);
 }
 
+// The goal counters count up to their targets and stop there: a met goal shows its target in gold,
+// however many kills follow.
+TEST_F(LevelScreenTest, GoalCountersStopAtTheirTargets) {
+    MakeLevel(30, {0, 0, 0, 0, 0, 0});
+    content.levels[kLevel].sp_task = {{6, 6}, {2}};  // collect two gems
+    StartLevel();
+    ASSERT_TRUE(RunUntil([&] { return PlayerMayAct(); }, 15));
+    GameUICtrl* ui = Ui();
+    struct Case {
+        int kills, gems;
+        const char* counter;
+        const char* special;
+    };
+    int killed = 0, collected = 0;
+    for (Case c : {Case{29, 1, "29/30", "1/2"}, Case{30, 2, "30", "2/2"}, Case{32, 5, "30", "2/2"}}) {
+        SCOPED_TRACE(c.kills);
+        cfg.AddGameSuccessNumber(cfg.curSuccessKey, c.kills - killed, true);
+        cfg.AddGameSuccessNumber(cfg.curSp_taskKey, c.gems - collected, true);
+        killed = c.kills, collected = c.gems;
+        EXPECT_EQ(TextOf(ui->text_curSuccessNumber), c.counter);
+        EXPECT_EQ(TextOf(ui->text_spTaskNum), c.special);
+    }
+    EXPECT_EQ(ui->text_curSuccessNumber.eText()->color(), Color(1, 0.827451f, 0, 1));
+}
+
 TEST_F(LevelScreenTest, HitPointPipsShowTheMaximumAndFillTheCurrentClamped) {
     StartTestLevel();
     GameUICtrl* ui = Ui();
@@ -433,6 +460,31 @@ TEST_F(LevelScreenTest, TheEndOfARunOpensTheResultScreenOnce) {
         const size_t open = DiruRori::UIMgr::Instance()->uiPool.size();
         Ui()->ShowGameEnd(won);
         EXPECT_EQ(DiruRori::UIMgr::Instance()->uiPool.size(), open);
+        TearDown();
+    }
+}
+
+// Every level that opens with a hint card shows its picture with its words, and the words fit the
+// card's text box.
+TEST_F(LevelScreenTest, HintCardsSayWhatTheirPicturesShow) {
+    for (int level : {4, 5, 6, 7, 8, 9, 1001}) {
+        SCOPED_TRACE(level);
+        SetUp();
+        content.Clear();
+        StartLevelDirectly(level, false);
+        LevelStart_jxTipsCtrl* card = nullptr;
+        ASSERT_TRUE(RunUntil([&] {
+            card = Ui() ? Ui()->ima_levelStart_jxTips.Get() : nullptr;
+            return card && card->isCanClose;
+        }, 15));
+        Transform* bg = card->ima_levelStart_jxTips_bg->transform();
+        EXPECT_EQ(bg->GetChild(0)->gameObject()->GetComponent<Image>()->sprite()->name, "jxTips_" + std::to_string(level));
+        Transform* tips = bg->Find("text_tips");
+        ASSERT_NE(tips, nullptr) << "the card has no words";
+        auto* words = tips->gameObject()->GetComponent<Text>();
+        EXPECT_FALSE(words->text().empty());
+        EXPECT_EQ(words->text(), WordStork::GetWord(LevelStart_jxTipsCtrl::kWordBase + level));
+        EXPECT_LE(words->preferredHeight(), words->rectTransform()->rect().height);
         TearDown();
     }
 }

@@ -22,7 +22,9 @@
 #include "level/GameTeachUICtrl.h"
 #include "level/LevelStart_jxTipsCtrl.h"
 #include "level/UI_Teach.h"
+#include "core/Pool.h"
 #include "objects/Obs_box.h"
+#include "objects/Obs_wall.h"
 #include "tests/level/StoredAccount.h"
 
 namespace {
@@ -259,6 +261,52 @@ TEST_F(LevelTeachTest, LevelTwoFramesTheBoxWithAMarkerAndPutsTheSpeakerAwayFromT
     }
     cfg.list_curSelect.clear();
 }
+
+struct HandOverCase {
+    const char* name;
+    bool wallOnTheCell;  // (3, 3) holds a wall instead of the layout's ordinary enemy
+};
+
+class LevelTwoHandOverTest : public LevelTeachTest, public ::testing::WithParamInterface<HandOverCase> {};
+
+// Level 2's first turn ends on the enemy at (3, 3) turning angry, and the step explaining angry
+// enemies takes over; with anything else on that cell the player simply gets the next turn.
+TEST_P(LevelTwoHandOverTest, TheFirstTurnHandsOverWhateverStandsOnTheTaughtCell) {
+    const HandOverCase c = GetParam();
+    StartLevelDirectly(2, false);
+    Step();
+    ASSERT_TRUE(RunUntil([&] { return Spot() != nullptr; }, 15));
+    ReadThrough();
+    ASSERT_TRUE(PlayerMayAct());
+    if (c.wallOnTheCell) {
+        Pool::GetInstance()->Recovery(cfg.MapObjectAt(3, 3));
+        GameObject* wall = cfg.mapCtrl->CreatItem("SceneObj/5021");
+        wall->GetComponent<Obs_wall>()->InitState(3, 3, BaseConfigs::MapType_Wall,
+                                                  Vector3(3, static_cast<float>(cfg.map_allHigh - 3), 0));
+        cfg.ChangeMapArrayObjs(3, 3, BaseConfigs::MapType_Wall, wall);
+    } else {
+        ASSERT_EQ(cfg.mapArray[3][3], BaseConfigs::MapType_Enemy_Pt);
+    }
+    Touch(6, 3, true);
+    Release();
+    ASSERT_EQ(cfg.list_curSelect.size(), 1u);
+    Tap(AttackButtonScreenPoint());
+    ASSERT_TRUE(RunUntil([&] { return Spot() != nullptr || PlayerMayAct(); }, 20)) << "control never came back";
+    if (c.wallOnTheCell) {
+        EXPECT_TRUE(PlayerMayAct());
+        EXPECT_FLOAT_EQ(Ui()->curGameTeachID, 6);
+        EXPECT_EQ(cfg.mapArray[3][3], BaseConfigs::MapType_Wall);
+    } else {
+        EXPECT_FLOAT_EQ(Ui()->curGameTeachID, 7);
+        EXPECT_EQ(cfg.first_anger_enemyPt.Get(), cfg.MapObjectAt(3, 3));
+        ReadThrough();
+        EXPECT_TRUE(RunUntil([&] { return PlayerMayAct(); }, 5));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, LevelTwoHandOverTest,
+                         ::testing::Values(HandOverCase{"OrdinaryEnemy", false}, HandOverCase{"Wall", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelTeachTest, LevelFourExplainsTheShieldOnlyWhenItIsOnTheBar) {
     for (bool onBar : {true, false}) {

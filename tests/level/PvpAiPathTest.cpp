@@ -82,7 +82,9 @@ TEST(PvpAiPathTest, TheChainKeepsItsColourAndRunsThroughThePlayersHero) {
         {"never a cell twice: a ring of one colour is walked once", {".....", ".rr..", ".rrA.", "....."}, kFirst,
          {{1, 2}, {1, 1}, {2, 1}, {2, 2}}},
         {"the top row is never used", {"rrrr", "Ar..", "...."}, kLast, {{1, 1}}},
-        {"the last candidate of a pass may be taken", {"....", "Ar..", "r.r.", "...."}, kLast, {{1, 1}, {2, 2}}},
+        {"of two candidates the last is never drawn", {"....", "Ar..", "r.r.", "...."}, kLast, {{1, 1}, {2, 0}}},
+        {"of three the draw reaches the second, never the third", {"....", "Ar..", "rrr.", "...."}, kLast,
+         {{1, 1}, {2, 1}, {2, 0}}},
     };
     for (const Case& c : cases) {
         const Cells path = Search(c.rows, c.pick);

@@ -7,9 +7,9 @@
 
 // The account as stored on the device, read back the way the next start-up reads it.
 inline std::optional<AccountSave> StoredAccount() {
-    const AccountIdPassword* login = LocalSaveMgr::lastLoginAccount();
-    if (!login) return std::nullopt;
-    auto text = KeyValueStore::Default().TryGetString(LocalSaveMgr::AccountKey(login->account));
+    const std::string key = LocalSaveMgr::SaveKey();
+    if (key.empty()) return std::nullopt;
+    auto text = KeyValueStore::Default().TryGetString(key);
     std::string error;
     return text ? AccountSave::FromCompressDat(*text, error) : std::nullopt;
 }

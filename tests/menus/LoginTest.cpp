@@ -99,9 +99,9 @@ TEST_F(LoginTest, RegistrationChecksTheFieldsInOrderAndSendsNothingOnAFault) {
     // 40 characters fit the field's limit, but not the 64 bytes the server takes.
     std::string tooLong;
     for (int i = 0; i < 40; ++i) tooLong += "é";
-    for (Case c : {Case{"", "", "", "账号不能为空."}, Case{"", "pw", "other", "账号不能为空."},
-                   Case{"me", "", "pw", "密码不一致."}, Case{"me", "pw", "wp", "密码不一致."},
-                   Case{"me", "", "", "密码不能为空."},
+    for (Case c : {Case{"", "", "", "Please enter an account name."}, Case{"", "pw", "other", "Please enter an account name."},
+                   Case{"me", "", "pw", "The passwords don't match."}, Case{"me", "pw", "wp", "The passwords don't match."},
+                   Case{"me", "", "", "Please enter a password."},
                    Case{tooLong.c_str(), "pw", "pw", "Account and password take at most 64 bytes."}}) {
         SCOPED_TRACE(std::string(c.account) + "/" + c.password + "/" + c.repeat);
         UI_Login* panel = OpenLoginPanel();

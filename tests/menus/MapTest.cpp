@@ -175,7 +175,7 @@ TEST_F(MapTest, LevelWindowShowsTitleTargetRewardsAndTheSpecialSection) {
     Row(3)->LevelReward = R"([{"id":1001,"count":55},{"id":1002,"count":2}])";
     UIMap* map = OpenMap();
     map->SelectLevel(3, Node(map, 2)->transform()->position());
-    EXPECT_NE(TextOf(map->Text_levelID).find("3"), std::string::npos);
+    EXPECT_EQ(TextOf(map->Text_levelID), "Level 3: The Locked Chest");
     EXPECT_EQ(TextOf(map->Text_targetNum).rfind("<size=45>x</size>", 0), 0u);
     EXPECT_TRUE(Shown(map->rewardArray[0]));
     EXPECT_TRUE(Shown(map->rewardArray[1]));
@@ -190,6 +190,28 @@ TEST_F(MapTest, LevelWindowShowsTitleTargetRewardsAndTheSpecialSection) {
     EXPECT_TRUE(Shown(map->geted_sp));
     EXPECT_EQ(TextOf(map->Text_sp), WordStork::GetWord(10129));
     EXPECT_EQ(map->reward.eRectTransform()->anchoredPosition().x, -110);
+}
+
+// Level 2's window lists what its win can give: coins, whose amount the gems decide, as the icon
+// alone, and the timber of its two crates.
+TEST_F(MapTest, LevelWindowListsWhatAWinCanGive) {
+    UIMap* map = OpenMap();
+    Pass(1, {1});
+    map->SelectLevel(2, Node(map, 1)->transform()->position());
+    EXPECT_EQ(TextOf(map->Text_levelID), "Level 2: Crate Alley");
+    struct Slot {
+        const char* icon;
+        const char* count;
+    };
+    const Slot expected[] = {{"goods_1001", ""}, {"goods_1003", "2"}};
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(Shown(map->rewardArray[i]));
+        UIPart_goods* goods = map->rewardArray[i].eGoods();
+        EXPECT_EQ(goods->icon->sprite()->name, expected[i].icon);
+        EXPECT_EQ(goods->count->text(), expected[i].count);
+    }
+    EXPECT_FALSE(Shown(map->rewardArray[std::size(expected)]));
 }
 
 TEST_F(MapTest, LevelWindowStaysWholeOnTheScreenBesideEveryNode) {

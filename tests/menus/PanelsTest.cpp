@@ -75,14 +75,14 @@ protected:
 
 TEST_F(PanelsTest, TitleShowsTheVersionAndOnATestServerSaysSo) {
     EXPECT_EQ(UI_Logo::VersionText("1.2", 7, false), "1.2.7");
-    EXPECT_EQ(UI_Logo::VersionText("1.2", 7, true), "1.2.7测试");
+    EXPECT_EQ(UI_Logo::VersionText("1.2", 7, true), "1.2.7 (test server)");
     auto* version = GameObject::Create("Version")->AddComponent<VersionCtrl>();
     version->versionName_android = "1.2";
     version->versionCode_android = 7;
     ServerMgr::isTestServer = true;
     Step();
     UI_Logo* logo = Open<UI_Logo>("UIPrefabs/UI_Logo");
-    EXPECT_EQ(logo->version.eText()->text(), "1.2.7测试");
+    EXPECT_EQ(logo->version.eText()->text(), "1.2.7 (test server)");
     // A tap anywhere opens the login panel above the title, once.
     Tap(ScreenOf(logo->gameObject()));
     EXPECT_TRUE(ui->IsActive("UIPrefabs/UI_Login"));
@@ -122,7 +122,7 @@ TEST_F(PanelsTest, TheAnnouncementGivesUpAfterAFewTriesAndStopsWithItsPanel) {
     Open<UI_Notice>("UIPrefabs/UI_Notice");
     ASSERT_TRUE(StepUntil([&prompts] { return !prompts.empty(); }));
     EXPECT_EQ(gets->load(), UI_Notice::kMaxTries);
-    EXPECT_EQ(prompts, std::vector<std::string>{"网络连接失败..."});
+    EXPECT_EQ(prompts, std::vector<std::string>{"Network connection failed..."});
     Step(Frames(3.0f));
     EXPECT_EQ(gets->load(), UI_Notice::kMaxTries);
 

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include "engine/platform/Application.h"
 #include "net/NetworkInfoMgr.h"
 #include "net/NetworkSendMgr.h"
@@ -20,7 +21,7 @@ protected:
     void Dispatch(Message& m) { hub->Protocol().ProcessProtocol(m); }
     void ExpectPrompts(std::vector<std::string> expected) { EXPECT_EQ(prompts, expected); }
 
-    static constexpr const char* kAbnormal = "您的账号:(acc9)异常，请联系FB跳跳乐咕噜咚粉丝页客服。";
+    static constexpr const char* kAbnormal = "Your account (acc9) has a problem. Please contact support.";
 };
 
 TEST_F(AccountRepliesTest, LoginResults) {
@@ -29,9 +30,9 @@ TEST_F(AccountRepliesTest, LoginResults) {
         const char* prompt;  // null: none
         bool tagHidden;
     };
-    for (Case c : {Case{0, nullptr, false}, Case{1, "登录失败", true}, Case{-1, "账号不存在.", true},
-                   Case{-2, "密码错误.", true}, Case{-3, "参数错误.", true}, Case{-4, kAbnormal, true},
-                   Case{5, nullptr, true}}) {
+    for (Case c : {Case{0, nullptr, false}, Case{1, "Login failed.", true}, Case{-1, "That account doesn't exist.", true},
+                   Case{-2, "Wrong password.", true}, Case{-3, "The account name or password is not valid.", true},
+                   Case{-4, kAbnormal, true}, Case{5, nullptr, true}}) {
         SCOPED_TRACE(c.result);
         prompts.clear();
         ui->showLoading = 1;
@@ -43,6 +44,15 @@ TEST_F(AccountRepliesTest, LoginResults) {
     }
 }
 
+// A first login answered -4 has no remembered account to name: the prompt still shows, unnamed.
+TEST_F(AccountRepliesTest, AbnormalAccountWithNothingRemembered) {
+    LocalSaveMgr::globalDat.loginAccountList.clear();
+    ResLoginResultMessage m;
+    m.Result = -4;
+    Dispatch(m);
+    ExpectPrompts({"Your account has a problem. Please contact support."});
+}
+
 TEST_F(AccountRepliesTest, CloseNotices) {
     struct Case {
         int type;
@@ -50,7 +60,7 @@ TEST_F(AccountRepliesTest, CloseNotices) {
         int logouts;
         bool quit;
     };
-    for (Case c : {Case{0, nullptr, 1, false}, Case{1, "您的账号已在其他设备登录。", 1, false},
+    for (Case c : {Case{0, nullptr, 1, false}, Case{1, "Your account has been logged in on another device.", 1, false},
                    Case{2, kAbnormal, 1, false}, Case{3, nullptr, 0, true}, Case{4, nullptr, 0, false}}) {
         SCOPED_TRACE(c.type);
         prompts.clear();
@@ -80,6 +90,16 @@ TEST_F(AccountRepliesTest, ServerTimeSetsTheClock) {
     EXPECT_EQ(ServerMgr::server_time,
               DateTime::From(2024, 5, 1, 12, 0, 0, DateTime::Kind::Unspecified).AddTicks(123 * DateTime::TicksPerMillisecond));
     EXPECT_EQ(ticketChecks, 3);
+
+    // A reply the clock cannot hold (its ticks would overflow) leaves the clock as it was.
+    const DateTime before = ServerMgr::server_time;
+    for (int64_t bad : {INT64_MAX, int64_t{1} << 60, int64_t{-1}, INT64_MIN}) {
+        SCOPED_TRACE(bad);
+        m.Time = bad;
+        Dispatch(m);
+        EXPECT_EQ(ServerMgr::server_time, before);
+    }
+    EXPECT_EQ(ticketChecks, 3);
 }
 
 // The creating flow sees the reply before its prompt; the password never reaches the log.
@@ -93,7 +113,7 @@ TEST_F(AccountRepliesTest, CreateAccountReply) {
     m.Password = "secret-pw";
     m.Result = -1;
     Dispatch(m);
-    EXPECT_EQ(order, (std::vector<std::string>{"callback taken", "账号已存在."}));
+    EXPECT_EQ(order, (std::vector<std::string>{"callback taken", "That account already exists."}));
     EXPECT_FALSE(log.Contains("secret-pw"));
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "core/ConfigLoadMgr.h"
 #include "core/LocalSaveMgr.h"
 #include "core/NetworkFrame/SingletonStates.h"
 #include "core/ui/UIMgr.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "net/NetworkHooks.h"
 #include "net/ServerMgr.h"
@@ -14,8 +16,8 @@
 #include "net/WireFields.h"
 #include "tests/net/LoopbackPeer.h"
 
-// A clean engine with the network hub (and, for the flow tests, the panel manager), a loopback
-// peer as the game server and hooks that record prompts and log-outs. Frames step 0.1 s, so the
+// A clean engine with the network hub (and, for the flow tests, the panel manager), the game's
+// tables, a loopback peer as the game server and hooks that record prompts and log-outs. Frames step 0.1 s, so the
 // hub ticks every second frame. Network waits are bounded and never step the engine, so game
 // time moves only where a test says.
 class ClientTest : public ::testing::Test {
@@ -30,6 +32,8 @@ protected:
         ServerMgr::server_time = DateTime::MinValue();
         ServerMgr::httpGet = nullptr;
         LocalSaveMgr::globalDat = GlobalSave();
+        Resources::SetRoot(GAME_RESOURCES_DIR);
+        Ostframework::ConfigLoadMgr::LoadLocalConfig();  // the prompts' texts
         ui = GameObject::Create("UIMgr")->AddComponent<DiruRori::UIMgr>();
         hub = TamberNetWork::Instance();
         NetworkHooks::prompt = [this](const std::string& t) { prompts.push_back(t); };

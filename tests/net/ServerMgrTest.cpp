@@ -80,11 +80,37 @@ TEST_F(ServerMgrTest, RetriesEveryHalfSecond) {
     EXPECT_EQ(ui->showLoading, 0);
 }
 
+// A fetcher destroyed while its request is out does not hold the main thread until the request
+// ends: the request finishes on its own thread, and nothing is called back.
+TEST_F(ServerMgrTest, DestroyedMidRequestItDoesNotWaitForTheRequest) {
+    std::atomic<bool> inside{false}, release{false}, heldTheMainThread{false};
+    ServerMgr::httpGet = [&](const std::string&) {
+        inside = true;
+        const auto until = std::chrono::steady_clock::now() + LoopbackPeer::kTimeout;
+        while (!release && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        heldTheMainThread = !release;
+        inside = false;
+        return ServerMgr::Response{true, "late"};
+    };
+    bodies.clear();
+    http->HTTP_ConnectionServer(ServerMgr::address_notice(), [this](const std::string& t) { bodies.push_back(t); });
+    ASSERT_TRUE(LoopbackPeer::WaitUntil([&] { return inside.load(); }));
+    Object::Destroy(http->gameObject());
+    Step(2);  // the fetcher and its routine are gone
+    EXPECT_TRUE(inside) << "the main thread waited for the request";
+    release = true;
+    ASSERT_TRUE(LoopbackPeer::WaitUntil([&] { return !inside; }));
+    EXPECT_FALSE(heldTheMainThread);
+    Step();
+    EXPECT_TRUE(bodies.empty());
+}
+
 TEST_F(ServerMgrTest, NoNetworkOnlyPrompts) {
     NetworkHooks::internetReachable = [] { return false; };
     Fetch(ServerMgr::address_serverList(), true, 10);
     EXPECT_EQ(attempts, 0);
-    EXPECT_EQ(prompts, std::vector<std::string>{"网络连接失败..."});
+    EXPECT_EQ(prompts, std::vector<std::string>{"Network connection failed..."});
 }
 
 // The real GET against a loopback HTTP server: a body up to the bound is returned whole, a longer
@@ -114,6 +140,53 @@ TEST(HttpGetTest, BodiesAreBounded) {
 
     server.stop();
     serving.join();
+}
+
+// The file server's address is joined to its paths by one slash, however it was written.
+TEST(ServerAddressTest, TheFileServerIsJoinedWhateverSlashesItHas) {
+    struct Case {
+        const char* base;
+        const char* path;
+        const char* joined;
+    };
+    for (Case c : {Case{"http://h:8780", "Android/ServerList.txt", "http://h:8780/Android/ServerList.txt"},
+                   Case{"http://h:8780/", "Android/ServerList.txt", "http://h:8780/Android/ServerList.txt"},
+                   Case{"http://h:8780//", "/Android/ServerList.txt", "http://h:8780/Android/ServerList.txt"},
+                   Case{"http://h/files/", "/a.txt", "http://h/files/a.txt"}, Case{"", "a.txt", "/a.txt"}}) {
+        SCOPED_TRACE(c.base);
+        EXPECT_EQ(ServerMgr::Join(c.base, c.path), c.joined);
+    }
+    struct Reset {
+        ~Reset() { ServerMgr::fileServer.clear(); }
+    } reset;
+    ServerMgr::fileServer = "http://127.0.0.1:8780/";
+    EXPECT_EQ(ServerMgr::address_serverList(), "http://127.0.0.1:8780/Android/ServerList.txt");
+    EXPECT_EQ(ServerMgr::address_notice(), "http://127.0.0.1:8780/Android/announcement.txt");
+}
+
+// What is wrong with a list that names no usable server, as the wait line says it.
+TEST(ServerListTest, AListThatNamesNoUsableServerSaysWhy) {
+    using Reason = NetworkSendMgr::WaitReason;
+    struct Case {
+        const char* text;
+        Reason reason;
+    };
+    for (Case c : {Case{"", Reason::ListEmpty}, Case{" \n", Reason::ListEmpty},
+                   Case{R"({"serverGroupList":[]})", Reason::ListEmpty},
+                   Case{R"({"serverGroupList":[{"serverList":[]}]})", Reason::ListEmpty},
+                   Case{"not json", Reason::ListUnreadable}, Case{"[1,2]", Reason::ListUnreadable},
+                   Case{R"({"servers":[]})", Reason::ListUnreadable},
+                   Case{R"({"serverGroupList":[{"serverList":[{"id":"x","ip":"h","port":1}]}]})", Reason::ListUnreadable},
+                   Case{R"({"serverGroupList":[{"serverList":[{"id":1,"port":1}]}]})", Reason::ListUnreadable},
+                   Case{R"({"serverGroupList":[{"serverList":[{"id":1,"ip":"h","port":0}]}]})", Reason::ListBadPort},
+                   Case{R"({"serverGroupList":[{"serverList":[{"id":1,"ip":"h","port":"65536"}]}]})", Reason::ListBadPort},
+                   Case{R"({"serverGroupList":[{"serverList":[{"id":1,"ip":"h","port":"80a"}]}]})", Reason::ListBadPort},
+                   Case{R"({"serverGroupList":[{"serverList":[{"id":1,"ip":"h","port":-5}]}]})", Reason::ListBadPort},
+                   Case{R"({"serverGroupList":[{"serverList":[{"id":1,"ip":"h","port":"65535"}]}]})", Reason::None}}) {
+        SCOPED_TRACE(c.text);
+        ServerInfo info;
+        EXPECT_EQ(NetworkSendMgr::ReadServerList(c.text, info), c.reason);
+    }
 }
 
 TEST(ServerListTest, FirstServerOfTheFirstGroup) {

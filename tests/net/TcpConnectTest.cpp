@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <thread>
 
 #include "engine/log/Log.h"
 #include "net/AccountMessages.h"
@@ -231,6 +232,34 @@ TEST(TcpConnectRefused, NothingListeningDropsTheLink) {
     link.SetIpAddress("127.0.0.1", port);
     link.StartConnect();
     EXPECT_TRUE(LoopbackPeer::WaitUntil([&] { return link.CurNetState() == NetState::Droped; }));
+}
+
+// The handler is replaced (its owner going away) while a pool thread is inside it: the
+// replacement waits for that call, and the old handler is never entered again once it returns.
+TEST_F(TcpConnectTest, ReplacingTheHandlerWaitsForACallInProgress) {
+    std::atomic<bool> inside{false}, release{false}, ranAfter{false}, replaced{false};
+    link.SetReceiveMsgEvent([&](ByteStream&) {
+        if (replaced) ranAfter = true;
+        inside = true;
+        while (!release) std::this_thread::yield();
+        inside = false;
+    });
+    Connect();
+    peer.SendServerFrame(100101, Id(0));
+    ASSERT_TRUE(LoopbackPeer::WaitUntil([&] { return inside.load(); }));
+    std::atomic<bool> newGot{false};
+    auto replacing = std::async(std::launch::async, [&] {
+        link.SetReceiveMsgEvent([&](ByteStream&) { newGot = true; });
+        replaced = true;
+    });
+    EXPECT_EQ(replacing.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout)
+        << "replaced while the handler ran";
+    release = true;
+    replacing.get();
+    EXPECT_FALSE(inside);
+    peer.SendServerFrame(100101, Id(0));
+    ASSERT_TRUE(LoopbackPeer::WaitUntil([&] { return newGot.load(); }));  // the next frame meets the new one
+    EXPECT_FALSE(ranAfter);
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 // Every packaged level of the three chapters played to its end by the built-in player, from the
 // command line's entry point, with a fixed seed: no turn stalls, nothing is logged as an error,
-// and every elite kind a level holds but the champion shows itself acting: it attacks or steps in
-// an enemy phase, takes a hit or dies. Left to their own play tests: levels 1 and 2, whose scripted tutorial
+// every elite kind a level holds but the champion shows itself acting: it attacks or steps in
+// an enemy phase, takes a hit or dies; and a win grants nothing the level window does not list. Left to their own play tests: levels 1 and 2, whose scripted tutorial
 // turns the built-in player does not follow.
 #include "tests/board/LevelFixture.h"
 
 #include <map>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "app/GameWiring.h"
 #include "board/BaseMapItem.h"
+#include "core/ConfigLoadMgr.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "objects/Obs_enemy_elite.h"
@@ -23,6 +26,22 @@ std::vector<int> PlayedLevels() {
     for (int chapter = 1; chapter <= 3; ++chapter)
         for (int i = 1; i <= 5; ++i) ids.push_back(chapter * 1000 + i);
     return ids;
+}
+
+// What the level window lists of a level: its rewards by goods id, the count 0 standing for an
+// amount the level does not bound, with the special goal's reward added to its goods.
+std::map<int, int> ListedRewards(int level) {
+    std::map<int, int> listed;
+    const Cof_Level* row = Ostframework::ConfigLoadMgr::cof_LevelManager.GetData(level);
+    if (!row) return listed;
+    for (const auto& g : nlohmann::json::parse(row->LevelReward)) listed[g.at("id").get<int>()] = g.at("count").get<int>();
+    const auto sp = nlohmann::json::parse(row->SpReward);
+    if (sp.contains("id")) {
+        const int id = sp["id"].get<int>(), count = sp.at("count").get<int>();
+        if (auto it = listed.find(id); it == listed.end()) listed[id] = count;
+        else if (it->second != 0) it->second += count;
+    }
+    return listed;
 }
 
 std::set<int> KindsIn(const std::vector<Ref<GameObject>>& list) {
@@ -91,6 +110,17 @@ TEST_P(AllLevelsAutoplayTest, PlaysToItsEndWithEveryEliteActing) {
         ASSERT_LT(turnsStarted, 150) << "level " << level << " does not end";
     }
     for (const auto& line : log.lines()) EXPECT_NE(line.level, Log::Level::Error) << line.text;
+    if (cfg.isGameSuccess) {
+        Step(2);  // the result screen books the special reward and the designs before it shows
+        const std::map<int, int> listed = ListedRewards(level);
+        for (const auto& [goods, count] : cfg.gameGetPropDic) {
+            auto it = listed.find(goods);
+            ASSERT_NE(it, listed.end()) << "level " << level << ": won goods " << goods << " is not listed";
+            if (it->second != 0) {
+                EXPECT_LE(count, it->second) << "level " << level << ": goods " << goods;
+            }
+        }
+    }
     // The champion never moves: it acts only when a turn ends with the hero beside it, which no
     // level promises.
     for (int kind : present) {

@@ -3,6 +3,10 @@
 // leaves through.
 #include "BossFixture.h"
 
+#include "board/CameraOrthographicSize.h"
+#include "core/AudioMgr.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render2d/Camera.h"
 #include "engine/render2d/SpriteRenderer.h"
 #include "objects/Obs_endPoint.h"
 
@@ -108,6 +112,36 @@ TEST_F(BossTest, HitsFromTheHeroContinueTheTurnAndOthersDoNot) {
     EXPECT_EQ(Boss()->curAniName, "aida");
     EXPECT_TRUE(Boss()->isCanCounter);
     EXPECT_TRUE(cfg.isCanCtrlRole);  // no turn was started
+}
+
+// In a boss level a door entered before its lock has finished breaking still ends the unlock as
+// the breaking lock does, first: the camera returns, the padlock goes and the music changes.
+TEST_F(BossTest, ADoorEnteredWhileItUnlocksStillChangesTheMusic) {
+    GameObject* speaker = GameObject::Create("AudioMgr");
+    Object::DontDestroyOnLoad(speaker);  // as the services object is
+    auto* audio = speaker->AddComponent<AudioMgr>();
+    StartBossLevel(BaseConfigs::MapType_Boss_KeSuLuZhiWang, 24, {"", "", "", "", "", "", "...H..."});
+    Obs_endPoint* door = cfg.endPointCtrl.Get();
+    CameraOrthographicSize* camera = cfg.cameraCtrl.Get();
+    ASSERT_NE(door, nullptr);
+    door->Open();
+    Step(40);  // the close-up is done, the lock is breaking
+    ASSERT_TRUE(door->isUnlocking);
+    EXPECT_NE(camera->transform()->position(), camera->startPos);
+    door->baseMapItem->Die();
+    EXPECT_FALSE(door->isUnlocking);
+    EXPECT_EQ(door->curAniName, "kaimen_zhong");
+    ASSERT_NE(door->transform()->Find("lock"), nullptr);
+    ASSERT_NE(door->transform()->Find("open"), nullptr);
+    EXPECT_FALSE(door->transform()->Find("lock")->gameObject()->activeSelf());
+    ASSERT_NE(audio->_mSource->clip, nullptr);
+    EXPECT_EQ(audio->_mSource->clip->name, "bgm_5");
+    ASSERT_TRUE(RunUntil([&] { return door->curAniName == "kaimen_hou"; }, 5));
+    EXPECT_EQ(camera->transform()->position(), camera->startPos);
+    ASSERT_NE(camera->thisCamera.Get(), nullptr);
+    EXPECT_FLOAT_EQ(camera->thisCamera->orthographicSize, camera->orthographicSize);
+    Step(60);  // the pending unlock step is gone: nothing replaces the open door
+    EXPECT_EQ(door->curAniName, "kaimen_hou");
 }
 
 class BossDeathTest : public BossTest, public ::testing::WithParamInterface<int> {};

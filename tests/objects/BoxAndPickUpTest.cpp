@@ -1,9 +1,13 @@
 // Boxes, the key and the key box, gems and props, walls and the exit door on small boards.
 #include "ObjectBoardFixture.h"
 
+#include <algorithm>
+
+#include "board/CameraOrthographicSize.h"
 #include "board/MapCtrl.h"
 #include "core/EffAni_frame.h"
 #include "core/Pool.h"
+#include "engine/render2d/Camera.h"
 #include "engine/render2d/SpriteRenderer.h"
 #include "objects/Obs_endPoint.h"
 
@@ -208,6 +212,47 @@ TEST_F(BoxAndPickUpTest, TheDoorUnlocksOnceAndStaysTheLastItemWhenTapped) {
     const size_t linked = cfg.list_curSelect.size();
     door->RelieveSelectThis(true);
     EXPECT_EQ(cfg.list_curSelect.size(), linked);
+}
+
+// A quick player enters the door while its lock is still breaking: the lock's end plays first
+// (its sound, the padlock off, the camera back from its close-up, the tip), then the door bursts
+// open, and the result screen opens over the whole board.
+TEST_F(BoxAndPickUpTest, TheDoorEnteredWhileItUnlocksFinishesTheUnlockFirst) {
+    std::vector<std::string> sounds;
+    content.playSound = [&](const std::string& name) { sounds.push_back(name); };
+    StartBoard({"...H...", ".......", ".......", ".......", ".......", ".......", "......."}, 1);
+    Obs_endPoint* door = cfg.endPointCtrl.Get();
+    CameraOrthographicSize* camera = cfg.cameraCtrl.Get();
+    ASSERT_NE(door, nullptr);
+    ASSERT_NE(camera, nullptr);
+    // One enemy beside the hero meets the goal; the door opens as the next turn starts.
+    Touch(1, 2, true);
+    Release();
+    Tap(AttackButtonScreenPoint());
+    ASSERT_TRUE(RunUntil([&] { return door->isOpen && PlayerMayAct(); }, 10));
+    ASSERT_TRUE(door->isUnlocking);
+    Touch(0, 3, true);
+    Release();
+    ASSERT_EQ(cfg.list_curSelect.size(), 1u);
+    Tap(AttackButtonScreenPoint());
+    ASSERT_TRUE(RunUntil([&] { return ResultShown(); }, 15));
+    EXPECT_TRUE(cfg.isGameSuccess);
+    EXPECT_FALSE(door->isUnlocking);
+    EXPECT_EQ(door->curAniName, "kaimen_hou");
+    ASSERT_NE(door->transform()->Find("lock"), nullptr);
+    ASSERT_NE(door->transform()->Find("open"), nullptr);
+    EXPECT_FALSE(door->transform()->Find("lock")->gameObject()->activeSelf()) << "the padlock is off";
+    EXPECT_TRUE(door->transform()->Find("open")->gameObject()->activeSelf());
+    ASSERT_NE(door->lxtips.Get(), nullptr);
+    EXPECT_FALSE(door->lxtips->activeSelf()) << "the tip went with the door's opening";
+    EXPECT_EQ(camera->transform()->position(), camera->startPos) << "the camera is back from the door";
+    ASSERT_NE(camera->thisCamera.Get(), nullptr);
+    EXPECT_FLOAT_EQ(camera->thisCamera->orthographicSize, camera->orthographicSize);
+    const auto lock = std::find(sounds.begin(), sounds.end(), "destroy_lock");
+    ASSERT_NE(lock, sounds.end());
+    EXPECT_NE(std::find(lock, sounds.end(), "beat_roar_3"), sounds.end()) << "the door bursts after the lock";
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "destroy_lock"), 1);
+    content.playSound = nullptr;
 }
 
 // Walls never take damage and show one of the three wall sprites.

@@ -120,7 +120,7 @@ TEST_P(EquipmentLevelTest, EachItemIsUsedThroughItsButtonAndTheSaveKeepsTheWear)
     ASSERT_TRUE(RunUntil([&] { return ResultShown(); }, 600)) << "the level does not end";
     Step(10);  // the result screen commits the save as it starts
     std::string error;
-    const auto text = KeyValueStore::Default().TryGetString(LocalSaveMgr::AccountKey(LocalSaveMgr::lastLoginAccount()->account));
+    const auto text = KeyValueStore::Default().TryGetString(LocalSaveMgr::SaveKey());
     ASSERT_TRUE(text);
     const auto stored = AccountSave::FromCompressDat(*text, error);
     ASSERT_TRUE(stored) << error;

@@ -186,9 +186,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, BoomerangThrow,
 
 // --- what equipment may take -----------------------------------------------------------------------
 
-// Items that link without the link rule never take the shut door, a boss, the bomb, the key box
-// without the key, or a tentacle stronger than their hit; what the ordinary rules would take,
-// they take.
+// Items that link without the link rule never take the shut door, a boss, the bomb or the key box
+// without the key; a tentacle they take whatever its hit points, as anything the ordinary rules
+// would take. The spring alone asks for at most 1 hit point.
 TEST_F(EquipmentStrikeTest, ItemsThatSkipTheLinkRuleTakeOnlyWhatTheOrdinaryRulesAllow) {
     StartBoard({".......", ".......", ".......", ".......", ".......", ".......", "...H..."});
     Obs_endPoint* door = cfg.endPointCtrl.Get();
@@ -206,7 +206,7 @@ TEST_F(EquipmentStrikeTest, ItemsThatSkipTheLinkRuleTakeOnlyWhatTheOrdinaryRules
         {"bomb", Cfg::MapType_BossWq_SaKaSiJi_ZhaDan, 1, nullptr, false},
         {"key box without the key", Cfg::MapType_KeyBox, 1, [&] { cfg.isRoleHaveKey = false; }, false},
         {"key box with the key", Cfg::MapType_KeyBox, 1, [&] { cfg.isRoleHaveKey = true; }, true},
-        {"tentacle of 2", Cfg::MapType_BossWq_Tentacle_1, 2, nullptr, false},
+        {"tentacle of 2", Cfg::MapType_BossWq_Tentacle_1, 2, nullptr, true},
         {"tentacle of 1", Cfg::MapType_BossWq_Tentacle_1, 1, nullptr, true},
         {"ordinary enemy", Cfg::MapType_Enemy_Pt, 1, nullptr, true},
         {"elite", Cfg::MapType_Enemy_VRNDZ, 1, nullptr, true},
@@ -216,17 +216,18 @@ TEST_F(EquipmentStrikeTest, ItemsThatSkipTheLinkRuleTakeOnlyWhatTheOrdinaryRules
         ASSERT_EQ(Equip().cur_EquipID, id);
         for (const auto& c : cases) {
             if (c.set) c.set();
-            EXPECT_EQ(cfg.DetectionIsCanMouseChoose(2, 0, c.mapType, Cfg::PtEnemyType::Default, c.hp), c.taken)
+            const bool taken = c.taken && (id != 2054 || c.hp <= 1);
+            EXPECT_EQ(cfg.DetectionIsCanMouseChoose(2, 0, c.mapType, Cfg::PtEnemyType::Default, c.hp), taken)
                 << id << ": " << c.name;
-            EXPECT_EQ(cfg.EquipmentMayTake(c.mapType, c.hp, 1), c.taken) << c.name;
+            EXPECT_EQ(cfg.EquipmentMayTake(c.mapType), c.taken) << c.name;
         }
         Equip().UseEquip(nullptr, id, false);
         Step();
     }
 }
 
-// A volley's arrow n deals n: its third link may be a tentacle of 3, not of 4.
-TEST_F(EquipmentStrikeTest, AVolleyLinksATentacleItsNextArrowKills) {
+// A volley links a tentacle whatever its hit points: its arrow strikes what it strikes.
+TEST_F(EquipmentStrikeTest, AVolleyLinksATentacleOfAnyHitPoints) {
     StartBoard({".......", ".......", ".......", ".......", ".......", ".......", "...H..."});
     Equip().UseEquip(nullptr, 2010, false);
     Touch(2, 0, true);
@@ -234,5 +235,7 @@ TEST_F(EquipmentStrikeTest, AVolleyLinksATentacleItsNextArrowKills) {
     Release();
     ASSERT_EQ(cfg.list_curSelect.size(), 2u);
     EXPECT_TRUE(cfg.DetectionIsCanMouseChoose(2, 2, Cfg::MapType_BossWq_Tentacle_1, Cfg::PtEnemyType::Default, 3));
-    EXPECT_FALSE(cfg.DetectionIsCanMouseChoose(2, 2, Cfg::MapType_BossWq_Tentacle_1, Cfg::PtEnemyType::Default, 4));
+    EXPECT_TRUE(cfg.DetectionIsCanMouseChoose(2, 2, Cfg::MapType_BossWq_Tentacle_1, Cfg::PtEnemyType::Default, 4));
+    EXPECT_FALSE(cfg.DetectionIsCanMouseChoose(4, 4, Cfg::MapType_BossWq_Tentacle_1, Cfg::PtEnemyType::Default, 1))
+        << "each further link touches the last";
 }

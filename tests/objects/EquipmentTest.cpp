@@ -2,6 +2,7 @@
 // the wear at the end of a use, the link rules while an item aims, the shields, spring, medicine
 // and the passive items.
 #include "EquipmentFixture.h"
+#include "level/GameTaskStateAni.h"
 
 namespace {
 using Type = GameEquipSkill::EquipmentType;
@@ -181,21 +182,40 @@ TEST_F(EquipmentTest, SpringJumpsOntoItsTargetAndTheTurnGoesOn) {
     EXPECT_EQ(cfg.mapArray[2][5], Cfg::MapType_Player);
 }
 
-// The medicine heals by 1 in 1.8 s and hands control back in the same turn; its use ends there.
-TEST_F(EquipmentTest, MedicineHealsOneAndHandsControlBack) {
+struct MedicineCase {
+    const char* name;
+    int wounded;  // hit points below full before the heal
+    int left;     // below full after it
+};
+
+class MedicineTest : public EquipmentTest, public ::testing::WithParamInterface<MedicineCase> {};
+
+// The medicine heals by 1 once its blood icon reaches the hit-point display, never past full,
+// hands control back after 1.8 s in the same turn and ends its use there; the save keeps what the
+// board shows.
+TEST_P(MedicineTest, HealsOneWhenItsIconLandsAndHandsControlBack) {
+    const MedicineCase c = GetParam();
     StartBoard({".......", ".......", ".......", ".......", ".......", ".......", "...H..."});
-    Hero()->hp = Hero()->pt_hp - 1;
+    Hero()->hp = Hero()->pt_hp - c.wounded;
+    content.RemoveHeroHp(content.HeroHp() - Hero()->hp);  // the save as the board shows it
     Equip().UseEquip(nullptr, 2056, false);
     EXPECT_EQ(Equip().cur_EquipmentType, Type::Medical);
     EXPECT_TRUE(Equip().UseEquip_ToAtk()) << "even with an empty path";
     EXPECT_FALSE(cfg.isCanCtrlRole);
-    Step(60);
-    EXPECT_EQ(Hero()->hp, Hero()->pt_hp);
-    EXPECT_FALSE(cfg.isCanCtrlRole);
+    ASSERT_TRUE(RunUntil([&] { return !FindObjectsOfType<GameTaskStateAni>().empty(); }, 1));
+    ASSERT_TRUE(RunUntil([&] { return FindObjectsOfType<GameTaskStateAni>().empty(); }, 3)) << "the icon lands";
+    Step(5);
+    EXPECT_EQ(Hero()->hp, Hero()->pt_hp - c.left);
+    EXPECT_EQ(content.HeroHp(), Hero()->hp);
     ASSERT_TRUE(RunUntil([&] { return cfg.isCanCtrlRole; }, 2));
+    EXPECT_EQ(Hero()->hp, Hero()->pt_hp - c.left);
     EXPECT_EQ(Equip().cur_EquipID, 0);
     EXPECT_EQ(Durability(2056), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Wounds, MedicineTest,
+                         ::testing::Values(MedicineCase{"OneShort", 1, 0}, MedicineCase{"TwoShort", 2, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // 2034 in the passive slot starts on about half of the hits (a fixed seed), blocks them and any
 // hit while its banner runs, and costs one point a start.

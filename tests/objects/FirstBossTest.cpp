@@ -95,6 +95,32 @@ TEST_F(FirstBossTest, TheHeroStrikesALoneHeadAndTakesItsCell) {
     EXPECT_EQ(At(1, 0), BaseConfigs::MapType_Player);
 }
 
+// A path through a body segment and then its head: striking the segment pulls the head back onto
+// the root's cell, and the walk does not strike the head where it went. The tentacle keeps its
+// head with 2 hit points; the hero stops on the cell the head was linked on.
+TEST_F(FirstBossTest, AHeadLinkedAfterItsBodyIsNotStruckWhereItPulledBackTo) {
+    StartBossLevel(BaseConfigs::MapType_Boss_KeSuLuZhiWang, 24, {"", "", "", "", "", "", "H......"});
+    Head(0)->DoAtk(true);
+    Head(0)->DoAtk(true);
+    ASSERT_EQ(Slot(0).size(), 3u);
+    ASSERT_EQ(Head(0)->high, 3);
+    ASSERT_EQ(Segment(2, 0)->m_index, 1);
+    // Five enemies of one colour up column 1 pay for the segment (2) and then the head (2).
+    const std::vector<std::array<int, 2>> path = {{6, 1}, {5, 1}, {4, 1}, {3, 1}, {2, 1}, {2, 0}, {3, 0}};
+    for (size_t i = 0; i < 5; ++i)
+        cfg.MapObjectAt(path[i][0], path[i][1])->GetComponent<Obs_enemy>()->enemyType = BaseConfigs::PtEnemyType::Red;
+    ASSERT_TRUE(LinkAndAttack(path, 40));
+    ASSERT_EQ(Slot(0).size(), 1u);
+    EXPECT_EQ(Head(0)->high, 1);
+    EXPECT_EQ(Head(0)->hp, 2);
+    EXPECT_FALSE(Head(0)->baseMapItem->isDie);
+    EXPECT_EQ(At(1, 0), kTentacle);
+    EXPECT_EQ(cfg.MapObjectAt(1, 0), Head(0)->gameObject());
+    EXPECT_EQ(cfg.baseRole->high, 3);
+    EXPECT_EQ(cfg.baseRole->wide, 0);
+    EXPECT_EQ(At(3, 0), BaseConfigs::MapType_Player);
+}
+
 struct KillCase {
     const char* name;
     int growths;      // steps the head of slot 0 grows down from its root

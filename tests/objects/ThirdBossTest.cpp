@@ -136,6 +136,31 @@ INSTANTIATE_TEST_SUITE_P(Strengths, BombKnockTest,
                                            KnockCase{"IntoTheBoss", 3, 1, -1, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Knocked out of row 1 in front of the boss, the bomb flies into it in an arc that slows to its
+// apex and falls on from there at the speed it had: nothing sets a new one at the apex.
+TEST_F(ThirdBossTest, ABombFlyingAtTheBossKeepsItsSpeedOverTheApex) {
+    StartBossLevel(BaseConfigs::MapType_Boss_SaKaSiJi, 40, {"", "...b...", "", "", "", "", "H......"});
+    Obs_boss_3_zhadan* bomb = ThrowBombTo(1, 3);
+    ASSERT_NE(bomb, nullptr);
+    cfg.isCanCtrlRole = false;
+    bomb->baseMapItem->GetHurt(3, false, 0, 3, 2);
+    ASSERT_TRUE(RunUntil([&] { return bomb->isToAtkBoss && bomb->hop.isCanUpdateMove; }, 2));
+    std::vector<float> rising;
+    float atApex = -1;
+    for (int frame = 0; frame < 600 && bomb->hop.isCanUpdateMove && atApex < 0; ++frame) {
+        const int phase = bomb->hop.moveIndex;
+        Step();
+        if (phase == 1 && bomb->hop.moveIndex == 1) rising.push_back(bomb->hop._speed);
+        if (phase == 1 && bomb->hop.moveIndex == 2) atApex = bomb->hop._speed;
+    }
+    ASSERT_GE(atApex, 0) << "the apex was reached";
+    ASSERT_FALSE(rising.empty());
+    // The apex frame slowed as every rising frame did, by 0.08, or stood at the floor of 0.1.
+    const float expected = rising.back() - 0.08f > 0 ? rising.back() - 0.08f : 0.1f;
+    EXPECT_NEAR(atApex, expected, 1e-5f);
+    ASSERT_TRUE(RunUntil([&] { return bomb->isDie; }, 10));
+}
+
 // A bomb blast in the boss's own turn that kills the boss ends that turn only at the end of the
 // death sequence, through the boss's death callback.
 TEST_F(ThirdBossTest, ABlastThatKillsTheBossInItsTurnEndsTheTurnAfterTheDeathSequence) {

@@ -113,7 +113,7 @@ TEST_F(CosmeticsShopTest, EachKindsRuleDecidesWhatTheChosenItemOffers) {
     }
 }
 
-TEST_F(CosmeticsShopTest, OpensOnThePortraitsWithTheFirstChosenAndTheWornCard) {
+TEST_F(CosmeticsShopTest, OpensOnThePortraitsWithTheFirstChosenAndTheStartingCard) {
     LocalSaveMgr::SetGoodsCount(1033, 1);
     LocalSaveMgr::accountDat->cardBg = 1033;
     LocalSaveMgr::SetGoodsCount(1015, 120);
@@ -128,13 +128,14 @@ TEST_F(CosmeticsShopTest, OpensOnThePortraitsWithTheFirstChosenAndTheWornCard) {
     EXPECT_EQ(shop->diamond.eGoods()->count->text(), "120");
     UIPartPlayerCard* card = shop->m_UIPartPlayerCard.Get();
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->bg.eImage()->sprite(), DiruRori::Global::GetSprite("cardbg_1033"));
+    // The shop's card shows the background a new account starts with, not the one worn.
+    EXPECT_EQ(card->bg.eImage()->sprite(), DiruRori::Global::GetSprite("cardbg_1032"));
     Snapshot("cosmetics_shop_portraits");
-    // Choosing another card background previews it; a refresh shows the worn one again.
+    // Choosing another card background previews it; a refresh shows the starting one again.
     Choose(shop, PVPBagType::CardBg, 2);
     EXPECT_EQ(card->bg.eImage()->sprite(), DiruRori::Global::GetSprite("cardbg_1034"));
     ui->UIRefresh();
-    EXPECT_EQ(card->bg.eImage()->sprite(), DiruRori::Global::GetSprite("cardbg_1033"));
+    EXPECT_EQ(card->bg.eImage()->sprite(), DiruRori::Global::GetSprite("cardbg_1032"));
     Choose(shop, PVPBagType::HeadFrame, 1);
     Snapshot("cosmetics_shop_frames");
     Choose(shop, PVPBagType::CardBg, 1);

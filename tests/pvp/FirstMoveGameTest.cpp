@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <cmath>
+
 #include "core/WordStork.h"
 #include "core/ui/UI_Prompt.h"
+#include "engine/input/Input.h"
 #include "engine/random/Random.h"
 #include "engine/ui/Text.h"
 #include "pvp/PVPNetworkInfoMgr.h"
@@ -48,6 +52,68 @@ TEST_F(FirstMoveGameTest, TheScoreIsTheNearnessToTheCentre) {
     EXPECT_FLOAT_EQ(Panel_PVP1V1Start::PositionOf(0, 10), 514.0f);
     EXPECT_FLOAT_EQ(Panel_PVP1V1Start::PositionOf(0, -10), -514.0f);
     EXPECT_FLOAT_EQ(Panel_PVP1V1Start::PositionOf(50, -1), -257.0f);
+}
+
+// Where the own marker is `t` seconds after the panel's first frame: from the left end, 1.5 s a leg
+// with easeInOutCubic, back and forth.
+float OwnMarkerAt(double t) {
+    const double leg = Panel_PVP1V1Start::kLegSeconds;
+    const int n = static_cast<int>(t / leg);
+    const double u = t / leg - n;
+    const double eased = u < 0.5 ? 4 * u * u * u : 1 - std::pow(-2 * u + 2, 3) / 2;
+    const double from = n % 2 == 0 ? -Panel_PVP1V1Start::kBarEnd : Panel_PVP1V1Start::kBarEnd;
+    return static_cast<float>(from + (-2 * from) * eased);
+}
+
+// A finger's press at a chosen time after the panel shows stops the own marker where it is then
+// drawn, and its score is the nearness of that place to the centre; a press before 2 s does not
+// stop it. The markers run as the panel's first frame shows (behind the curtain it was not seen).
+TEST_F(FirstMoveGameTest, AFingersPressStopsTheOwnMarkerWhereItIs) {
+    struct Case {
+        float pressAt;  // seconds after the panel's first frame
+        bool stops;
+    };
+    for (Case c : {Case{0.5f, false}, Case{1.9f, false}, Case{2.05f, true}, Case{2.25f, true}, Case{2.5f, true},
+                   Case{2.95f, true}, Case{3.75f, true}, Case{5.2f, true}}) {
+        SCOPED_TRACE(c.pressAt);
+        BaseConfigs::GetInstance().isPVP_opponentAI = false;
+        const int sent = Sends("ReqStartMiniGameScoreMessage");
+        Panel_PVP1V1Start* game = Open();
+        ASSERT_NE(game, nullptr);
+        EXPECT_NEAR(OwnX(game), -Panel_PVP1V1Start::kBarEnd, 1.0f);  // the first frame shows it at the left end
+        const int before = Frames(c.pressAt) - 1;
+        Step(before);
+        const Vector2 finger{270, 200};
+        Input::PointerDown(finger);
+        Step();
+        Input::PointerUp(finger);
+        Step();
+        if (!c.stops) {
+            EXPECT_TRUE(game->isCanUpdateStartScore_1);
+            EXPECT_EQ(Sends("ReqStartMiniGameScoreMessage"), sent);
+            const float x = OwnX(game);
+            Step(5);
+            EXPECT_NE(OwnX(game), x) << "the marker runs on";
+        } else {
+            ASSERT_FALSE(game->isCanUpdateStartScore_1);
+            EXPECT_EQ(Sends("ReqStartMiniGameScoreMessage"), sent + 1);
+            // Where the marker was drawn when the finger came down, within a frame either way.
+            int low = 100, high = 0;
+            for (double t = c.pressAt - 2 * kDt; t <= c.pressAt + kDt + 1e-6; t += kDt / 4) {
+                low = std::min(low, Panel_PVP1V1Start::ScoreAt(OwnMarkerAt(t)));
+                high = std::max(high, Panel_PVP1V1Start::ScoreAt(OwnMarkerAt(t)));
+            }
+            EXPECT_GE(game->score_1, low);
+            EXPECT_LE(game->score_1, high);
+            EXPECT_EQ(game->score_1, Panel_PVP1V1Start::ScoreAt(OwnX(game)));
+            EXPECT_EQ(game->tex_startScore_1->text(), std::to_string(game->score_1));
+            const float x = OwnX(game);
+            Step(Frames(0.5f));
+            EXPECT_EQ(OwnX(game), x) << "it stays where the finger stopped it";
+        }
+        ui->UIDestroy(MatchPanels::PathOf(UIModule::UI_PVP1V1Start), false);
+        Step();
+    }
 }
 
 // Against the AI: a tap in the first two seconds does nothing; the AI stops between 3.0 and 6.9 s;

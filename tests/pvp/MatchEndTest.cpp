@@ -86,6 +86,32 @@ TEST_F(MatchEndTest, TheResultMovesTheLadderAndIsSavedAtOnce) {
     EXPECT_EQ(DanEvents(), std::vector<std::string>{"PVPDan_4"});  // the one promotion
 }
 
+// A match against the computer is practice: the result is shown, and neither the ladder nor the
+// win and loss counts move (the ladder is the server's record of matches between players).
+TEST_F(MatchEndTest, AMatchAgainstTheComputerMovesNothing) {
+    for (bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        SetCounters(3, 5, 10, 20);
+        BaseConfigs::GetInstance().isPVP_opponentAI = true;
+        Panel_PVP1V1End* end = Open(won);
+        ASSERT_NE(end, nullptr);
+        EXPECT_EQ(end->tex_title->text(),
+                  WordStork::GetWord(won ? Panel_PVP1V1End::kWinTitleWord : Panel_PVP1V1End::kLossTitleWord));
+        EXPECT_EQ(Stat(ConstData::pvp_1v1_level), 3);
+        EXPECT_EQ(Stat(ConstData::pvp_1v1_star), 5);
+        EXPECT_EQ(Stat(ConstData::pvp_1v1_success), 10);
+        EXPECT_EQ(Stat(ConstData::pvp_1v1_fail), 20);
+        EXPECT_EQ(end->pvpAfterTimes, end->pvpBeforeTimes);
+        EXPECT_EQ(end->pvp_end_levle, 3);
+        EXPECT_FALSE(Panel_PVP1V1End::TakeRankBeforeWin());
+        Step(Frames(1.0f));
+        EXPECT_EQ(end->tex_change_num->text(), "+0");
+        ui->UIDestroy(MatchPanels::PathOf(UIModule::UI_PVP1V1End), false);
+        Step();
+    }
+    EXPECT_TRUE(DanEvents().empty());
+}
+
 // The card starts from the old dan and stars and ends on the new ones; the buttons come last, and
 // they lead to the hub without starting a new matching.
 TEST_F(MatchEndTest, TheSequenceEndsOnTheNewDanThenTheButtons) {

@@ -99,7 +99,7 @@ TEST_F(PlayerCardTest, UnknownIdsLeaveTheirPartAndSetTheRest) {
 TEST_F(PlayerCardTest, ARankRowFillsTheCardAndItsBadge) {
     struct Case { int place; const char* sprite; const char* number; };
     for (Case c : std::vector<Case>{{1, "pvp16", ""}, {2, "pvp15", ""}, {3, "pvp14", ""}, {4, "krn23", "4"},
-                                    {0, "krn23", "0"}, {-1, "krn23", "未上榜"}}) {
+                                    {0, "krn23", "0"}, {-1, "krn23", "Unranked"}}) {
         NetworkFrame::RankInfo row;
         row.PlayerName = "Ranked" + std::to_string(c.place);
         row.HeadPortrait = 1022, row.HeadPortraitBox = 1030, row.CardBg = 1032, row.PlayerTitle = 1048;

@@ -130,6 +130,28 @@ TEST_F(PvpRepliesTest, MatchDataKeepsTheOpponent) {
     EXPECT_EQ(info->pvp1v1_useHeroId, 3003);
 }
 
+// A pairing that reaches a game whose matching screen has closed (its player pressed exit as the
+// server paired it) is left at once, so the other player is not kept waiting for a match no one
+// plays; also while this game has meanwhile gone on against the computer.
+TEST_F(PvpRepliesTest, APairingNoScreenShowsIsLeft) {
+    ConnectHub();
+    for (bool againstAi : {false, true}) {
+        SCOPED_TRACE(againstAi);
+        BaseConfigs::GetInstance().isPVP_opponentAI = againstAi;
+        ResMatchingDataMessage m;
+        m.PlayerArenaInfo.PlayerId = 99;
+        Dispatch(m);
+        EXPECT_EQ(NextClientId(), ReqMatchEndMessage::kId);
+    }
+    int vsSteps = 0;
+    PvpHooks::startAniVsText = [&] { ++vsSteps; };
+    ResMatchingDataMessage shown;
+    Dispatch(shown);
+    PVPNetworkSendMgr::Instance()->ReqStartMatching();
+    EXPECT_EQ(vsSteps, 1);
+    EXPECT_EQ(NextClientId(), ReqStartMatchingMessage::kId);  // nothing left the shown pairing
+}
+
 // Each message reaches its screen with its value; with the screen gone it is only logged.
 TEST_F(PvpRepliesTest, MessagesReachTheirScreens) {
     std::vector<std::string> calls;

@@ -127,7 +127,7 @@ TEST_F(RankListTest, TheServersRowsBecomeCardsInItsOrderAndTheOwnCardShowsTheOwn
     // A later reply replaces the rows; an unranked player's own card says so.
     Receive(Reply({Row("Dee", 1, 3, 2)}, -1));
     EXPECT_EQ(list->numberOfCells(), 1);
-    EXPECT_EQ(TextOf(own->rankNum), UIPartPlayerCard::kUnrankedText);
+    EXPECT_EQ(TextOf(own->rankNum), "Unranked");
     Receive(Reply({}, -1));
     EXPECT_EQ(list->numberOfCells(), 0);
 }

@@ -12,7 +12,7 @@ using nlohmann::json;
 
 namespace {
 
-int WinsOf(const json& save) { return save.at("numberOfStatistics").at("pvp_1v1_success").get<int>(); }
+int RoundOf(const json& save) { return save.at("numberOfStatistics").at("saveRound").get<int>(); }
 
 std::string Packed(const std::string& jsonText) { return SaveText::Pack(jsonText); }
 
@@ -47,7 +47,7 @@ TEST_F(ServerTest, DeepOrOversizedSaveTextsAreRefusedAndTheServerStaysUp) {
     WireClient again(server->port);
     auto save = Login(again, account, password);
     ASSERT_TRUE(save);
-    EXPECT_EQ(WinsOf(*save), 7);
+    EXPECT_EQ(RoundOf(*save), 7);
 }
 
 // Valid frames of every request whose bodies are then damaged (bytes flipped, cut, grown), frames
@@ -140,14 +140,14 @@ TEST_F(ServerTest, FuzzedFramesAndSaveTextsLeaveTheServerUpAndTheSavesIntact) {
     WireClient after(server->port);
     auto stored = Login(after, account, password);
     ASSERT_TRUE(stored);
-    EXPECT_EQ(WinsOf(*stored), 19);
+    EXPECT_EQ(RoundOf(*stored), 19);
 
     ASSERT_TRUE(server->Stop());
     server.emplace(dir.string());
     WireClient restarted(server->port);
     stored = Login(restarted, account, password);
     ASSERT_TRUE(stored);
-    EXPECT_EQ(WinsOf(*stored), 19);
+    EXPECT_EQ(RoundOf(*stored), 19);
 }
 
 // Six players save as fast as the server acknowledges; the server is killed with SIGKILL in the
@@ -186,8 +186,8 @@ TEST_F(ServerTest, EverySaveAcknowledgedBeforeASigkillSurvivesIt) {
         WireClient again(server->port);
         auto save = Login(again, p.account, p.password);
         ASSERT_TRUE(save) << p.account;
-        EXPECT_GE(WinsOf(*save), p.acked) << p.account;
-        EXPECT_LE(WinsOf(*save), p.acked + 1) << p.account;
+        EXPECT_GE(RoundOf(*save), p.acked) << p.account;
+        EXPECT_LE(RoundOf(*save), p.acked + 1) << p.account;
     }
 }
 

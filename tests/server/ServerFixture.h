@@ -14,10 +14,13 @@
 #include "tests/server/ServerProcess.h"
 #include "tests/server/WireClient.h"
 
-// A save text with a player name and a win count.
+// A save text with a player name and a win count, the count also kept as "saveRound", a counter
+// of the save's own that a login hands back as stored (the match counters it hands out are the
+// server's record of the player's matches).
 inline std::string SaveWith(const std::string& name, int wins = 0, int64_t playerId = 0) {
-    return SaveText::Encode(
-        {{"playerId", playerId}, {"playerName", name}, {"numberOfStatistics", {{"pvp_1v1_success", wins}}}});
+    return SaveText::Encode({{"playerId", playerId},
+                             {"playerName", name},
+                             {"numberOfStatistics", {{"pvp_1v1_success", wins}, {"saveRound", wins}}}});
 }
 
 // A fresh data folder and a running server per test; a suite passes its own server arguments.

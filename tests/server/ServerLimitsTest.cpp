@@ -1,7 +1,9 @@
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <thread>
 
+#include "net/NetDefine.h"
 #include "net/RankMessages.h"
 #include "tests/server/ServerFixture.h"
 
@@ -79,15 +81,21 @@ TEST_F(ServerLimitsTest, AClientThatDoesNotReadIsClosedByTheOutputBound) {
     EXPECT_TRUE(Served(reader));
 }
 
-TEST_F(ServerLimitsTest, LinksPastTheCapAreRefusedWithAFailedLoginUntilAPlaceIsFree) {
+// A link past the cap hears, unasked, that the server is full (not that a login failed, which the
+// game would prompt each time it tries) and is closed; a place that comes free is taken.
+TEST_F(ServerLimitsTest, LinksPastTheCapAreToldTheServerIsFullUntilAPlaceIsFree) {
     auto first = std::make_unique<WireClient>(server->port);
     WireClient second(server->port), third(server->port);
     for (WireClient* c : {first.get(), &second, &third}) ASSERT_TRUE(Served(*c));
 
     WireClient refused(server->port);
-    auto answer = refused.Expect<ResLoginResultMessage>();
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->Result, 1);
+    auto frame = refused.NextFrame();
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->first, ResCloseGameServerMessage::kId);
+    ResCloseGameServerMessage full;
+    ByteStream body = ByteStream::View(frame->second.data(), frame->second.size());
+    full.Deserialize(body);
+    EXPECT_EQ(full.Type, ResCloseGameServerMessage::kServerFull);
     EXPECT_TRUE(refused.DrainUntilClosed());
 
     first.reset();
@@ -98,6 +106,41 @@ TEST_F(ServerLimitsTest, LinksPastTheCapAreRefusedWithAFailedLoginUntilAPlaceIsF
     }));
     EXPECT_TRUE(Served(second));
     EXPECT_TRUE(Served(third));
+}
+
+// Login fields are bounded as at creation (64 bytes), and what the log shows of a refused login's
+// account is one line of at most 64 bytes, whatever the client sent.
+TEST_F(ServerTest, LoginFieldsAreBoundedAndTheLogShowsOneShortLineOfThem) {
+    const std::string logPath = (dir / "server.log").string();
+    ServerProcess logged((dir / "logged").string(), {}, {}, logPath);
+    WireClient c(logged.port);
+    std::string flood;
+    while (flood.size() < 10000) flood += "line of text\nwith\r\nbreaks\t";
+    const std::string longest(NetDefine::MAX_ACCOUNT_LENGTH, 'n');
+    struct Case {
+        std::string account, password;
+        int result;
+    };
+    for (const Case& k : {Case{longest, "pw", -1}, Case{longest + "n", "pw", -3}, Case{"nobody", longest + "p", -3},
+                          Case{flood, "pw", -3}, Case{"evil\nlogin x result 0", "pw", -1}}) {
+        SCOPED_TRACE(k.account.size());
+        int result = 0;
+        EXPECT_FALSE(Login(c, k.account, k.password, &result));
+        EXPECT_EQ(result, k.result);
+    }
+    ASSERT_TRUE(logged.Stop());
+    std::ifstream log(logPath);
+    std::string line;
+    int refusals = 0;
+    while (std::getline(log, line)) {
+        EXPECT_LE(line.size(), 160u) << line.substr(0, 200);
+        EXPECT_EQ(line.rfind("[", 0), 0u) << "a line the client's text began: " << line.substr(0, 200);
+        if (line.find("login ") != std::string::npos) {
+            ++refusals;
+            EXPECT_NE(line.find(" result -"), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(refusals, 5);
 }
 
 // With 64 descriptors, a hundred links run the server out of them; it waits instead of failing,

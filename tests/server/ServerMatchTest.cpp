@@ -1,4 +1,8 @@
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <thread>
 
 #include "net/MatchMessages.h"
 #include "net/RankMessages.h"
@@ -215,20 +219,6 @@ TEST_F(MatchTest, AFinishedMatchLeavesNothingThatReachesTheNextOne) {
     EXPECT_EQ(hp->Result, 9);
 }
 
-// 400101 asks for an AI opponent at the 15th second as well as cancelling; sent by a player the
-// server paired a moment before, it crossed the pairing and must not close the matching screen.
-TEST_F(MatchTest, AnAiRequestCrossingThePairingIsNotAnsweredAsACancel) {
-    Player a = Join("alice"), b = Join("bob");
-    Pair(a, b);
-    b.link->Send(ReqStartMatchingAiMessage{});
-    b.link->Send(ReqKeepAliveMessage{});
-    while (auto frame = b.link->NextFrame()) {
-        EXPECT_NE(frame->first, ResCancelMatchingMessage::kId);
-        EXPECT_NE(frame->first, ResStartMatchingAiMessage::kId);
-        if (frame->first == ResKeepAliveMessage::kId) break;
-    }
-    PlayFirstMove(a, b);
-}
 
 TEST_F(MatchTest, APlayerWhoStaysAwayLosesTheMatchOnceTheGraceIsOver) {
     ServerProcess quick((dir / "quick").string(), {"--rejoin-grace", "0.2"});
@@ -242,6 +232,247 @@ TEST_F(MatchTest, APlayerWhoStaysAwayLosesTheMatchOnceTheGraceIsOver) {
     a.link->Send(ReqMatchEndMessage{});
     Player c = Join("carol", quick.port);
     Pair(a, c);  // a is free for the next match
+}
+
+// Every way a match can end, each played by two bare links as the games would send it. The server
+// runs with short waits: the rejoin grace, the match-end wait, the first-move wait, and the time a
+// game matches before it asks for the computer opponent (15 s in the game, 1 s here).
+class EndingsTest : public MatchTest {
+public:
+    std::vector<std::string> ServerArgs() const override {
+        return {"--first-move-wait", "0.5", "--match-end-wait", "1", "--rejoin-grace", "2.5",
+                "--ai-request-after", "1", "--read-timeout", "600"};
+    }
+    static constexpr auto kAiRequestAfter = std::chrono::milliseconds(1200);
+
+    // A new link logged in to the player's account; the save it was handed.
+    nlohmann::json LogInAgain(Player& p) {
+        p.link = std::make_unique<WireClient>(server->port);
+        auto save = Login(*p.link, p.account, p.password);
+        EXPECT_TRUE(save);
+        return save ? *save : nlohmann::json::object();
+    }
+    // The player's rows on the list by wins, by player id; none while it has no row.
+    std::optional<RankInfo> RowOf(int64_t playerId) {
+        WireClient reader(server->port);
+        ReqRankListMessage ask;
+        ask.RankType = 1;
+        reader.Send(ask);
+        auto list = reader.Expect<ResRankListMessage>();
+        if (list)
+            for (const RankInfo& row : list->GetRankList())
+                if (row.PlayerId == playerId) return row;
+        return std::nullopt;
+    }
+    // Waits until the match of `a` and `b` is on the rank list (a win and a loss between them).
+    bool Decided(const Player& a, const Player& b) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < until) {
+            auto ra = RowOf(a.id), rb = RowOf(b.id);
+            if (ra && rb && ra->Win + ra->Fail + rb->Win + rb->Fail == 2) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+    // The stayer hears the other's hero fell and the match is over.
+    static void HearsTheOtherLeft(Player& p) {
+        std::optional<ResOpponentHpMessage> hp;
+        while ((hp = p.link->Expect<ResOpponentHpMessage>()) && hp->Result != 0) {
+        }
+        ASSERT_TRUE(hp) << "no fall of the other's hero";
+        EXPECT_TRUE(p.link->Expect<ResQuitArenaMessage>());
+    }
+    static void End(Player& p) {
+        p.link->Send(ReqMatchEndMessage{});
+        EXPECT_TRUE(p.link->Expect<ResQuitArenaMessage>());
+    }
+    // The link drops as a killed game's does, and the server has seen it once `p` is gone.
+    static void Kill(Player& p) { p.link.reset(); }
+};
+
+TEST_F(EndingsTest, EveryEndingHasTheRightWinnerInTheRecordBothLaddersAndTheRankList) {
+    struct Ending {
+        const char* name;
+        std::function<void(EndingsTest&, Player& a, Player& b)> play;  // a is paired first
+        int winner;          // 0: a, 1: b, -1: no match between them
+        const char* reason;  // in the server's record
+    };
+    const Ending endings[] = {
+        {"a fall: b reports its hero has no hit points left, a's end may come first",
+         [](EndingsTest&, Player& a, Player& b) {
+             Pair(a, b);
+             PlayFirstMove(a, b);
+             a.link->Send(Attack());
+             ASSERT_TRUE(b.link->Expect<ResOpponentDoAtkMessage>());
+             End(a);
+             b.link->Send(Hp(0));
+             End(b);
+         },
+         0, "fall"},
+        {"exit: b ends the match while both heroes stand",
+         [](EndingsTest&, Player& a, Player& b) {
+             Pair(a, b);
+             PlayFirstMove(a, b);
+             b.link->Send(Hp(20));
+             a.link->Send(Hp(18));
+             End(b);
+             HearsTheOtherLeft(a);
+         },
+         0, "quit"},
+        {"the game killed before the fall is reported: a's end waits for b's grace",
+         [](EndingsTest&, Player& a, Player& b) {
+             Pair(a, b);
+             PlayFirstMove(a, b);
+             a.link->Send(Attack());
+             ASSERT_TRUE(b.link->Expect<ResOpponentDoAtkMessage>());
+             b.link->Send(Hp(3));
+             ASSERT_TRUE(a.link->Expect<ResOpponentHpMessage>());
+             Kill(b);
+             End(a);  // a's game saw b's hero fall; b's report never came
+         },
+         0, "away"},
+        {"a drop and a return within the grace: the match goes on to b's win",
+         [](EndingsTest& t, Player& a, Player& b) {
+             Pair(a, b);
+             PlayFirstMove(a, b);
+             Kill(b);
+             t.LogInAgain(b);
+             b.link->Send(Hp(12));
+             ASSERT_TRUE(a.link->Expect<ResOpponentHpMessage>());
+             std::this_thread::sleep_for(std::chrono::milliseconds(3000));  // past the first grace
+             a.link->Send(Hp(0));
+             End(b);
+             End(a);
+         },
+         1, "fall"},
+        {"a drop past the grace",
+         [](EndingsTest&, Player& a, Player& b) {
+             Pair(a, b);
+             PlayFirstMove(a, b);
+             Kill(b);
+             HearsTheOtherLeft(a);
+         },
+         0, "away"},
+        {"both drop and one returns: the one still away loses, also when the other ends",
+         [](EndingsTest& t, Player& a, Player& b) {
+             Pair(a, b);
+             PlayFirstMove(a, b);
+             Kill(a);
+             Kill(b);
+             t.LogInAgain(b);
+             b.link->Send(Hp(9));
+             End(b);
+         },
+         1, "away"},
+        {"exit at the moment of pairing: b's cancel crossed the pairing",
+         [](EndingsTest&, Player& a, Player& b) {
+             Pair(a, b);
+             b.link->Send(ReqCancelMatchingMessage{});
+             EXPECT_TRUE(b.link->Expect<ResCancelMatchingMessage>());
+             HearsTheOtherLeft(a);
+         },
+         0, "quit"},
+        {"a leaves a pairing it no longer shows: its match end comes before the first move",
+         [](EndingsTest&, Player& a, Player& b) {
+             Pair(a, b);
+             End(a);
+             HearsTheOtherLeft(b);
+         },
+         1, "quit"},
+        {"the request for the computer opponent at 15 s: no match, nothing on the ladder",
+         [](EndingsTest&, Player& a, Player& b) {
+             a.link->Send(ReqStartMatchingMessage{});
+             ASSERT_TRUE(a.link->Expect<ResMatchingResultMessage>());
+             std::this_thread::sleep_for(kAiRequestAfter);
+             a.link->Send(ReqStartMatchingAiMessage{});
+             EXPECT_TRUE(a.link->Expect<ResStartMatchingAiMessage>());
+             b.link->Send(ReqStartMatchingMessage{});
+             EXPECT_TRUE(NothingOf<ResMatchingDataMessage>(b));  // a is no longer waiting
+             b.link->Send(ReqCancelMatchingMessage{});
+             EXPECT_TRUE(b.link->Expect<ResStartMatchingAiMessage>());
+         },
+         -1, ""},
+        {"the request for the computer opponent crossing the pairing: the pairing stands",
+         [](EndingsTest&, Player& a, Player& b) {
+             a.link->Send(ReqStartMatchingMessage{});
+             ASSERT_TRUE(a.link->Expect<ResMatchingResultMessage>());
+             std::this_thread::sleep_for(kAiRequestAfter);
+             b.link->Send(ReqStartMatchingMessage{});
+             ASSERT_TRUE(a.link->Expect<ResMatchingDataMessage>());
+             a.link->Send(ReqStartMatchingAiMessage{});  // sent before the pairing reached it
+             EXPECT_TRUE(NothingOf<ResCancelMatchingMessage>(a));
+             PlayFirstMove(b, a);
+             a.link->Send(Hp(0));
+             End(a);
+             End(b);
+         },
+         1, "fall"},
+        {"a first-move score that never comes: b is not heard from and leaves with its grace",
+         [](EndingsTest&, Player& a, Player& b) {
+             Pair(a, b);
+             ReqStartMiniGameScoreMessage score;
+             score.Result = 40;
+             a.link->Send(score);
+             a.link->Send(ReqStartMiniGameReadyMessage{});
+             auto first = a.link->Expect<ResStartMiniGameFirstPlayerMessage>();
+             ASSERT_TRUE(first);
+             EXPECT_EQ(first->Result, a.id);
+             a.link->Send(Attack());
+             End(a);  // a's game ends the match it sees no answer in
+         },
+         0, "away"},
+    };
+    struct Played {
+        Player a, b;
+        const Ending* ending;
+    };
+    std::vector<Played> played;
+    int n = 0;
+    for (const Ending& e : endings) {
+        SCOPED_TRACE(e.name);
+        Player a = Join("a" + std::to_string(n)), b = Join("b" + std::to_string(n));
+        ++n;
+        e.play(*this, a, b);
+        if (e.winner >= 0) {
+            ASSERT_TRUE(Decided(a, b));
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        for (int side = 0; side < 2; ++side) {
+            Player& p = side == 0 ? a : b;
+            const bool won = e.winner == side, lost = e.winner == 1 - side;
+            auto row = RowOf(p.id);
+            ASSERT_TRUE(row);
+            EXPECT_EQ(row->Win, won ? 1 : 0);
+            EXPECT_EQ(row->Fail, lost ? 1 : 0);
+            EXPECT_EQ(row->Dan, 1);
+            EXPECT_EQ(row->Star, won ? 1 : 0);
+            // The save the next login hands out carries the same ladder.
+            const nlohmann::json counters = LogInAgain(p).value("numberOfStatistics", nlohmann::json::object());
+            EXPECT_EQ(counters.value("pvp_1v1_success", -1), row->Win);
+            EXPECT_EQ(counters.value("pvp_1v1_fail", -1), row->Fail);
+            EXPECT_EQ(counters.value("pvp_1v1_level", -1), row->Dan);
+            EXPECT_EQ(counters.value("pvp_1v1_star", -1), row->Star);
+        }
+        played.push_back({std::move(a), std::move(b), &e});
+    }
+
+    ASSERT_TRUE(server->Stop());
+    AccountStore db((dir / "accounts.db").string());
+    for (const Played& p : played) {
+        SCOPED_TRACE(p.ending->name);
+        auto records = db.MatchesOf(p.a.id);
+        if (p.ending->winner < 0) {
+            EXPECT_TRUE(records.empty());
+            EXPECT_TRUE(db.MatchesOf(p.b.id).empty());
+            continue;
+        }
+        ASSERT_EQ(records.size(), 1u);
+        const int aSide = records[0].playerId[0] == p.a.id ? 0 : 1;
+        EXPECT_EQ(records[0].playerId[1 - aSide], p.b.id);
+        EXPECT_EQ(records[0].winner, p.ending->winner == 0 ? aSide : 1 - aSide);
+        EXPECT_EQ(records[0].reason, p.ending->reason);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,13 +17,17 @@ extern char** environ;
 // `launcher` (a command and its arguments, such as prlimit) runs the server.
 class ServerProcess {
 public:
+    // `logPath`, when given, is the file its standard error (its log) goes to.
     explicit ServerProcess(const std::string& dataDir, const std::vector<std::string>& extraArgs = {},
-                           const std::vector<std::string>& launcher = {}) {
+                           const std::vector<std::string>& launcher = {}, const std::string& logPath = {}) {
         int out[2];
         if (pipe(out) != 0) throw std::runtime_error("pipe failed");
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        if (!logPath.empty())
+            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                             0600);
         posix_spawn_file_actions_addclose(&actions, out[0]);
         std::vector<std::string> args = launcher;
         args.insert(args.end(), {HEROLINK_SERVER_BIN, "--data", dataDir, "--port", "0", "--http-port", "0"});

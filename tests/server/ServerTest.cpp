@@ -9,6 +9,7 @@
 #include "net/MatchMessages.h"
 #include "net/RankMessages.h"
 #include "net/SaveMessages.h"
+#include "server/FileServer.h"
 #include "tests/server/ServerFixture.h"
 
 using namespace NetworkFrame;
@@ -37,6 +38,31 @@ TEST_F(ServerTest, GuestAccountLogsInSavesAndKeepsItsServerPlayerId) {
     auto [account2, password2] = Guest(other);
     EXPECT_NE(account2, account);
     EXPECT_NE(Login(other, account2, password2)->at("playerId").get<int64_t>(), playerId);
+}
+
+// A guest made from the game's fresh save gets a name of its own, the last digits of its account
+// after "Guest"; a save that already names the player keeps its name; a platform account is left
+// as it came.
+TEST_F(ServerTest, GuestsGetANameOfTheirOwn) {
+    WireClient c(server->port);
+    auto [account, password] = Guest(c, "player");
+    auto save = Login(c, account, password);
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->at("playerName"), "Guest " + account.substr(account.size() - 4));
+
+    WireClient named(server->port);
+    auto [account2, password2] = Guest(named, "Ann");
+    EXPECT_EQ(Login(named, account2, password2)->at("playerName"), "Ann");
+
+    WireClient platform(server->port);
+    NetworkFrame::ReqCreateAccountMessage create;
+    create.Account = "someone";
+    create.Password = "pw";
+    create.Data = SaveWith("player");
+    platform.Send(create);
+    auto reply = platform.Expect<NetworkFrame::ResCreateAccountMessage>();
+    ASSERT_TRUE(reply && reply->Result == 0);
+    EXPECT_EQ(Login(platform, "someone", "pw")->at("playerName"), "player");
 }
 
 TEST_F(ServerTest, RefusedRequestsAnswerWithTheirCodes) {
@@ -253,3 +279,18 @@ TEST_F(ServerTest, CompressedAndEncipheredServerFramesWhenTheSettingsAskForIt) {
 }
 
 }  // namespace
+
+// The notice a player reads: the operator's announcement.txt when there is one, else a welcome
+// that speaks to the player only (how to replace it is the operator's, in the README and the log).
+TEST(AnnouncementTest, TheDataFoldersFileOrAWelcomeForPlayers) {
+    const auto dir = std::filesystem::temp_directory_path() / ("herolink-announcement-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string welcome = FileServer::Announcement(dir.string());
+    EXPECT_NE(welcome.find("Welcome to Herolink!"), std::string::npos);
+    for (const char* operatorWords : {"announcement.txt", "data folder", "server"})
+        EXPECT_EQ(welcome.find(operatorWords), std::string::npos) << operatorWords;
+    std::ofstream(dir / "announcement.txt") << "Double coins this weekend!";
+    EXPECT_EQ(FileServer::Announcement(dir.string()), "Double coins this weekend!");
+    std::filesystem::remove_all(dir);
+}

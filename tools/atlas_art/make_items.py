@@ -4,6 +4,7 @@ card backgrounds, trails, ranks, skills, level goals, digits, map and match badg
 cards, chapter pages and menu buttons. Rerun it, then tools/atlas_art, after changing a drawing."""
 import math
 import os
+import re
 import sys
 
 sys.dont_write_bytecode = True
@@ -19,6 +20,32 @@ PALETTE = {
 }
 S = 128  # icon size
 sprites = {}
+
+
+def in_card(points, w=256, h=128, r=18):
+    """The part of a polygon inside the card's rounded frame (0, 0, w, h, corner radius r), so that
+    the scenery stops at the frame instead of showing past its rounded corners."""
+    frame = []
+    for cx, cy, a0 in ((w - r, r, -90), (w - r, h - r, 0), (r, h - r, 90), (r, r, 180)):
+        for i in range(9):
+            a = math.radians(a0 + 90 * i / 8)
+            frame.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    out = list(points)
+    for i in range(len(frame)):
+        (ax, ay), (bx, by) = frame[i], frame[(i + 1) % len(frame)]
+        side = lambda p: (bx - ax) * (p[1] - ay) - (by - ay) * (p[0] - ax)
+        src, out = out, []
+        for j in range(len(src)):
+            p, q = src[j], src[(j + 1) % len(src)]
+            sp, sq = side(p), side(q)
+            if sp >= 0:
+                out.append(p)
+            if (sp >= 0) != (sq >= 0):
+                t = sp / (sp - sq)
+                out.append((p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1])))
+        if not out:
+            break
+    return [(round(x, 2), round(y, 2)) for x, y in out]
 
 
 def icon(name, layers, size=(S, S), **extra):
@@ -168,6 +195,13 @@ HEADS = {1019: "nova", 1020: "rook", 1021: "tumi", 1022: "scout", 1023: "champio
 HEROES = {3001: ("nova", "blue", "blueDark"), 3002: ("rook", "redLight", "redDark"), 3007: ("tumi", "green", "greenDark")}
 
 
+def hero_stars(hero_id):
+    """The hero's star level from the hero table (resources/Config/Cof_Hero.xml), as the hero panel shows it."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Config", "Cof_Hero.xml")
+    found = re.search(r'<Cof_Hero id="%d"[^>]*starLv="(\d+)"' % hero_id, open(path, encoding="utf-8").read())
+    return int(found.group(1)) if found else 3
+
+
 def faces():
     for gid, kind in HEADS.items():
         icon("head_%d" % gid, [circ(64, 64, 60, "tealLight", bottom="tealDark")] + face(kind, 64, 70, 1.25))
@@ -176,7 +210,9 @@ def faces():
         card = [rr(4, 4, 184, 248, 22, fill, bottom=dark, stroke="white", sw=6), circ(96, 96, 70, alpha("#FFFFFF", 0.18)),
                 shadow(96, 214, 56, 12), rr(52, 132, 88, 84, 30, dark, stroke="ink", sw=3)]
         card += face(kind, 96, 104, 1.6)
-        card += [star(36 + 60 * i, 232, 10, 4, 5, "yellow", stroke="yellowDark", sw=2) for i in range(3)]
+        stars = hero_stars(hid)
+        card += [star(96 + (i - (stars - 1) / 2) * 36, 232, 10, 4, 5, "yellow", stroke="yellowDark", sw=2)
+                 for i in range(stars)]
         icon("hero_%d" % hid, card, size=(192, 256))
 
 
@@ -202,11 +238,13 @@ def frames():
     for gid, (sky, hill, dark, sun) in scenes.items():
         L = [rr(0, 0, 256, 128, 18, sky, bottom=hill), circ(200, 34, 18, sun)]
         if gid == 1034:
-            L += [poly([(90, 128), (150, 40), (170, 40), (236, 128)], dark, round=4), poly([(148, 44), (160, 20), (172, 44)], "lava", round=3)]
+            L += [poly(in_card([(90, 128), (150, 40), (170, 40), (236, 128)]), dark, round=4),
+                  poly([(148, 44), (160, 20), (172, 44)], "lava", round=3)]
         elif gid == 1033:
-            L += [poly([(0, 128), (60, 50), (120, 128)], "white", bottom="iceDark", round=3), poly([(90, 128), (170, 36), (256, 128)], "white", bottom=dark, round=3)]
-        L += [poly(ellipse_pts(60, 128, 110, 44, 30, math.pi, 2 * math.pi), hill, bottom=dark),
-              poly(ellipse_pts(200, 128, 100, 30, 30, math.pi, 2 * math.pi), dark)]
+            L += [poly(in_card([(0, 128), (60, 50), (120, 128)]), "white", bottom="iceDark", round=3),
+                  poly(in_card([(90, 128), (170, 36), (256, 128)]), "white", bottom=dark, round=3)]
+        L += [poly(in_card(ellipse_pts(60, 128, 110, 44, 30, math.pi, 2 * math.pi)), hill, bottom=dark),
+              poly(in_card(ellipse_pts(200, 128, 100, 30, 30, math.pi, 2 * math.pi)), dark)]
         L += [rr(0, 0, 256, 128, 18, "#00000000", stroke="white", sw=5)]
         icon("cardbg_%d" % gid, L, size=(256, 128))
     marks = {1035: lambda x, y: [circ(x, y, 8, "cream", stroke="sand", sw=2)],
@@ -481,9 +519,14 @@ def shifted(layers, dx, dy):
 
 def hints_and_chapters():
     hand = [poly([(0, 0), (14, 0), (14, 30), (34, 34), (34, 64), (4, 64), (-8, 36)], "skin", stroke="ink", sw=3, round=6)]
-    pictures = {4: sprites["equip_2044"]["layers"], 5: sprites["target_gem"]["layers"], 6: sprites["target_keybox"]["layers"],
-                7: sprites["target_4001"]["layers"], 8: sprites["target_5031"]["layers"], 9: sprites["target_6001"]["layers"],
-                1001: sprites["ui_enemy_01"]["layers"]}
+    # What each level's hint card shows: what first appears there (the shield in use, the bonus gem,
+    # the walker, the lancer, the crowned champion), the boss ahead, a reward level's crates.
+    walker = [shadow(64, 116, 40)] + enemy(64, 62, 1.1, "greenLight", "greenDark") + [
+        rr(34, 98, 24, 16, 7, "greenDark", stroke="ink", sw=2), rr(70, 98, 24, 16, 7, "greenDark", stroke="ink", sw=2)]
+    lancer = [shadow(56, 116, 36)] + enemy(56, 68, 1.05, "blueLight", "blueDark") + [
+        line([(106, 116), (106, 26)], 7, "brownDark"), poly([(96, 30), (106, 4), (116, 30)], "greyLight", stroke="ink", sw=2, round=1)]
+    pictures = {4: sprites["equip_2044"]["layers"], 5: sprites["target_gem"]["layers"], 6: walker, 7: lancer,
+                8: sprites["target_4001"]["layers"], 9: sprites["target_6001"]["layers"], 1001: sprites["target_5022"]["layers"]}
     for level, art in pictures.items():
         pic = shifted(art, 176, 80) + shifted(hand, 300, 190)
         pic += [line([(96, 240), (150, 200)], 8, alpha("#2B2D42", 0.35)), line([(330, 120), (390, 90)], 8, alpha("#2B2D42", 0.35))]

@@ -16,10 +16,10 @@ import elites
 import items
 import levels
 import validate
-from texts import SPEAKER_NAMES, TUTORIAL, UI, Words
+from texts import HINT_CARDS, SPEAKER_NAMES, TUTORIAL, UI, Words
 
 # Word ids the game's code asks for directly: tutorial lines, prompts, labels and speaker names.
-FIXED_WORDS = sorted(set(TUTORIAL) | set(UI) | set(SPEAKER_NAMES) | {4001, 4003})
+FIXED_WORDS = sorted(set(TUTORIAL) | set(UI) | set(HINT_CARDS) | set(SPEAKER_NAMES) | {4001, 4003})
 
 # Every record class with its fields in declaration order; each row must carry exactly these.
 SCHEMA = {

@@ -8,7 +8,8 @@ rows and its layer covers rows 1-10.
 import json
 import random
 
-from items import COIN, DIAMOND, GEAR, MATERIALS, goods_json
+import elites
+from items import COIN, DIAMOND, EQUIPMENT, GEAR, MATERIALS, goods_json
 
 MATERIAL_NAMES = {gid: name for gid, name, _, _ in MATERIALS}
 
@@ -410,7 +411,7 @@ def level_rows(level, words):
     spawns = ";".join(",".join(str(v) for v in s) for s in level.spawns) or "-1,0,0,0"
     unlock = unlock_levels(lid)
     chapter = level.chapter
-    reward = [(COIN, 40 + 15 * (lid % 1000) + 60 * (chapter - 1))] + level_pickups(level)
+    reward = win_rewards(level)
     return dict(
         id=lid, id2=lid % 1000, lvNameId=name_word, lvName=NAMES[lid],
         advanced_task=",".join(str(g) for g in level.goals()), basic_task=level.main.text(),
@@ -423,15 +424,59 @@ def level_rows(level, words):
         bz2="", unlock_level=json.dumps(unlock, separators=(",", ":")), useScene=chapter, boss_id=level.boss)
 
 
-def level_pickups(level):
-    """The materials a level's crates and stones are expected to pay, for the level window."""
-    found = []
-    for row in level.obstacle():
-        for v in row:
-            goods = BOX_DROP_GOODS.get(v)
-            if goods and goods not in found:
-                found.append(goods)
-    return [(g, 1) for g in found[:2]]
+# Goods whose amount a level does not bound are listed with this count, which the level window
+# shows as the icon alone: coins (every path of 10 or more leaves a gem, and gems pay coins) and the
+# drops of hatchlings that a summoner or the second boss keeps calling.
+UNBOUNDED = 0
+ELITE_DROPS = {map_type: [int(d) for d in drops.split(",")] for map_type, _, _, drops, _ in elites.ELITES}
+HATCHLING = 4009
+CALLS_HATCHLINGS = {4008, 6002}  # the summoner and the second boss's hands
+LAYS_HATCHLING = 4010            # an egg hatches one
+
+
+def drop_goods(drop):
+    """The goods one drop of an elite pays: goods directly, or the goods of the prop it leaves."""
+    if 1000 <= drop <= 1999:
+        return drop
+    return PROP_GOODS.get(drop)
+
+
+def win_rewards(level):
+    """Every goods a win of the level can give, with the most it can give, for the level window:
+    coins, the equipment designs a win grants, the key box's contents, then the board's pick-ups
+    (the materials that crates, stones, ice and elites leave), in the order the window should
+    show them when it has fewer slots. The special goal's reward is the window's own entry
+    (SpReward), so it is not repeated here."""
+    cells = [v for row in level.obstacle() for v in row]
+    elite_list = cells + [e for (e, _, _, n) in level.spawns for _ in range(n)] + [level.boss]
+    unbounded = {COIN}
+    if any(e in CALLS_HATCHLINGS for e in elite_list):
+        unbounded |= {drop_goods(d) for d in ELITE_DROPS[HATCHLING]}
+        elite_list.append(HATCHLING)
+    elite_list += [HATCHLING for e in elite_list if e == LAYS_HATCHLING]
+    most = {}  # goods -> the most a win gives, in the order they are met
+
+    def give(goods, count):
+        most[goods] = UNBOUNDED if goods in unbounded else most.get(goods, 0) + count
+
+    give(COIN, UNBOUNDED)
+    for design in designs_granted(level.id):
+        give(design, 1)
+    for goods, count in level.box_reward or []:
+        give(goods, count)
+    for v in cells:
+        if v in BOX_DROP_GOODS:
+            give(BOX_DROP_GOODS[v], 1)
+    for e in elite_list:
+        for d in ELITE_DROPS.get(e, []):
+            if drop_goods(d) is not None:
+                give(drop_goods(d), 1)
+    return list(most.items())
+
+
+def designs_granted(lid):
+    """The equipment designs that passing the level grants (unlock 1, granted by level `lid`)."""
+    return [e[0] for e in EQUIPMENT if e[5] == 1 and e[6] == lid]
 
 
 def special_reward(level):

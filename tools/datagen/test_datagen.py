@@ -4,6 +4,7 @@ import os
 import unittest
 
 import datagen
+import items
 import levels
 import validate
 
@@ -151,7 +152,55 @@ class TutorialLevelsTest(unittest.TestCase):
         paid = {}
         for row in self.tables["Cof_Level"]:
             if row["id"] in (1, 2, 3):
-                for goods in json.loads(row["LevelReward"]) + json.loads(row["BoxReward"]):
+                # The lists hold the key box's goods but give coins no count: the box's coins are sure.
+                box_coins = [g for g in json.loads(row["BoxReward"]) if g["id"] == items.COIN]
+                for goods in json.loads(row["LevelReward"]) + box_coins:
                     paid[goods["id"]] = paid.get(goods["id"], 0) + goods["count"]
         for need in json.loads(shield["materials_required"]):
             self.assertGreaterEqual(paid.get(need["id"], 0), need["count"], need)
+
+
+class WinRewardsTest(unittest.TestCase):
+    """The level window's list: every goods a win can give, with the most it can give, 0 where
+    the level sets no most."""
+
+    def test_lists_follow_what_the_board_and_the_key_box_hold(self):
+        crates = [".......", "b.....b", ".......", ".s.....", ".......", ".......", "...H..."]
+        cases = [
+            ("open board: coins only", level_with(), [(1001, 0)]),
+            ("one drop per crate and stone", level_with(crates), [(1001, 0), (1003, 2), (1004, 1)]),
+            ("key box first, its coins stay countless, its crystals add to the ice's",
+             level_with([".......", ".i.....", ".......", ".......", ".......", ".......", "...H..."],
+                        key=((0,), 10), box_reward=[(1001, 150), (1007, 3)]),
+             [(1001, 0), (1007, 4)]),
+            ("placed and spawned walkers each leave a core",
+             level_with([".......", "...B...", ".......", ".......", ".......", ".......", "...H..."],
+                        spawns=[(4002, 3, 10, 2)]),
+             [(1001, 0), (1005, 3)]),
+            ("a champion pays its gear directly", level_with([".......", "...A...", ".......", ".......",
+                                                             ".......", ".......", "...H..."]),
+             [(1001, 0), (1013, 1)]),
+            ("eggs hatch one hatchling each", level_with(spawns=[(4010, 3, 10, 2)]), [(1001, 0), (1009, 2)]),
+            ("a summoner keeps calling hatchlings",
+             level_with([".......", "...M...", ".......", ".......", ".......", ".......", "...H..."]),
+             [(1001, 0), (1010, 1), (1009, 0)]),
+        ]
+        for name, level, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(levels.win_rewards(level), expected)
+
+    def test_a_design_that_the_win_grants_is_listed(self):
+        shield_level = next(l for l in levels.all_levels() if l.id == 3)
+        self.assertIn((2044, 1), levels.win_rewards(shield_level))
+        self.assertNotIn(2044, [g for g, _ in levels.win_rewards(level_with(lid=4))])
+
+    def test_every_level_lists_coins_first_and_each_goods_once(self):
+        import json
+        _, tables = datagen.build()
+        for row in tables["Cof_Level"]:
+            listed = json.loads(row["LevelReward"])
+            ids = [g["id"] for g in listed]
+            with self.subTest(level=row["id"]):
+                self.assertEqual(len(ids), len(set(ids)), "a goods listed twice")
+                if row["id"] < 10000:
+                    self.assertEqual(listed[0], {"id": items.COIN, "count": 0}, "gems pay coins in every level")

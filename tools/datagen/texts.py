@@ -83,6 +83,17 @@ TUTORIAL = {
     8058: "Defeating a champion completes the third goal and earns you a gear.",
 }
 
+# The hint card at the start of a level (word 16000 + level id): what the level brings first.
+HINT_CARDS = {
+    16004: "Put your new shield on the equipment bar, then tap it here to block every hit until the monsters' turn is over.",
+    16005: "Bonus goal: collect a gem. Life stones block the way like crates: break one for a Life Shard.",
+    16006: "Vorn walkers step towards your hero and strike the cells beside them. Defeat one for an Energy Core.",
+    16007: "Vorn lancers throw their lance along a whole row or column. Keep out of its line, or defeat them first.",
+    16008: "Crowned champions have 4 hit points: reach them with attack to spare. Each leaves a gear, and gears open the boss level.",
+    16009: "The Deep King waits in level 10. Collect gears from champions and clear the first three reward levels to face him.",
+    17001: "Reward levels pay a bonus when you meet their challenge. Here: break 5 crates!",
+}
+
 UI = {
     # Hub tooltips of the buildings.
     10004: "The arena: duel other heroes for stars and dan ranks.",
@@ -152,6 +163,26 @@ UI = {
     10199: "Heal",
     10200: "Your opponent stopped answering. The match is yours.",
     10205: "Your opponent could not be reached. The match is over.",
+    # Start-up and the link to the server, while the game waits and keeps trying.
+    10210: "The server is full. The game keeps trying: next try in {0} s.",
+    10211: "The server list cannot be read. Fetching it again in {0} s.",
+    10212: "The server list names no server. Fetching it again in {0} s.",
+    10213: "The server list names a server with a bad port. Fetching it again in {0} s.",
+    # Prompts of the account flow, the network and the title (core/PromptWords.h).
+    10301: "Network connection failed...",
+    10302: "Please enter an account name.",
+    10303: "The passwords don't match.",
+    10304: "Please enter a password.",
+    10305: "Login failed.",
+    10306: "That account doesn't exist.",
+    10307: "Wrong password.",
+    10308: "The account name or password is not valid.",
+    10309: "Your account ({0}) has a problem. Please contact support.",
+    10310: "Your account has been logged in on another device.",
+    10311: "That account already exists.",
+    10312: "(test server)",
+    10313: "Unranked",  # the player card's rank badge off the list
+    10314: "Your account has a problem. Please contact support.",
 }
 
 
@@ -160,7 +191,7 @@ class Words:
 
     def __init__(self):
         self.texts = {}
-        for block in (SPEAKER_NAMES, TUTORIAL, UI):
+        for block in (SPEAKER_NAMES, TUTORIAL, HINT_CARDS, UI):
             for word_id, text in block.items():
                 self.add(word_id, text)
 

@@ -199,8 +199,10 @@ def check_references(tables, layer_ids, fixed_words):
     for table, fields in goods_fields.items():
         for row in tables[table]:
             for f in fields:
+                # A level window's list marks an amount the level does not bound with count 0.
+                least = 0 if f == "LevelReward" else 1
                 for pair in parse_goods(row[f]):
-                    need(goods_ok(pair["id"]) and pair["count"] > 0, f"{table} {row['id']}: bad goods {pair} in {f}")
+                    need(goods_ok(pair["id"]) and pair["count"] >= least, f"{table} {row['id']}: bad goods {pair} in {f}")
     for row in tables["Cof_EliteMonster"]:
         for drop in (int(x) for x in row["prop_id"].split(",")):
             ok = (drop == -1 or (1000 <= drop < 2000 and drop in goods) or (4000 <= drop < 5000 and

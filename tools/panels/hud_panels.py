@@ -288,8 +288,11 @@ def panel_game():
 
 def hint_card():
     bg = node("ima_levelStart_jxTips_bg", rect(size=(880, 700)), [image("panel", sliced=True)], [
-        node("picture", rect(at=(0, 40), size=(480, 320)), [image("jxTips_4")]),
+        node("picture", rect(at=(0, 95), size=(480, 320)), [image("jxTips_4")]),
         label("text_tipsClose", "", 40, at=(0, -300), box=(800, 70), color=INK, extra=[word(10194)]),
+        # The card's words, plain ink on the card's face.
+        node("text_tips", rect(at=(0, -160), size=(800, 150)), [dict(text("", 34, INK, "MiddleCenter", False),
+                                                                      horizontalOverflow="Wrap")]),
     ])
     return node("ima_levelStart_jxTips", rect(size=(3333, 3333)),
                 [image("white", "#00000099", raycast=True), button(), {"type": "LevelStart_jxTipsCtrl"}], [bg])

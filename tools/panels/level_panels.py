@@ -13,23 +13,28 @@ INK = "#2B2D42"
 DARK = "#05080FC8"
 REWARD_SLOTS = 8      # board goods cells (two rows of four); more are made as needed
 KEY_BOX_SLOTS = 4
+EXIT_SIZE = (280, 130)   # the exit buttons, inside the board's edges where they stop at x -330 and 330
 
 
 def teach_overlay():
     def head(name, x):
-        return node(name, rect((220, 220), (x, 40)), image("teach_head1", preserveAspect=True), bind="E")
+        return node(name, rect((200, 200), (x, 30)), image("teach_head1", preserveAspect=True), bind="E")
 
     def name_tag(name, x):
-        return node(name, rect((260, 56), (x, -118)), text("", 32, "#1F57B8"), bind="E")
+        return node(name, rect((260, 56), (x, -92)), text("", 32, "#1F57B8"), bind="E")
 
     return node("UI_Teach", rect(stretch=True), component("PlinthEventListener"), component("UI_Teach"), children=[
         node("bg", rect(stretch=True), image("white", "#0B1220A6", raycast=True)),
-        node("dialogue", rect((1000, 330), (0, -570)), image("panel", sliced=True, raycast=True), children=[
+        # The box hangs from its place a little above its lower edge: placed above an object it
+        # stands clear of it, placed below one it stays well under it.
+        node("dialogue", rect((1000, 250), (0, -570), pivot=(0.5, 0.1)), image("panel", sliced=True, raycast=True),
+             children=[
             head("head1", -380), head("head2", 380), name_tag("name1", -380), name_tag("name2", 380),
-            node("content", rect((540, 290), (0, 10)), text("", 38, INK, "MiddleLeft", lineSpacing=1.1), bind="E"),
+            node("content", rect((540, 220), (0, 5)), text("", 38, INK, "MiddleLeft", lineSpacing=1.1), bind="E"),
         ], bind="E"),
         node("hand", rect((130, 130), pivot=(0.3, 0.9)), image("icon_hand"), bind="E", active=False),
-        node("skip", rect((200, 90), (420, 860)), image("button_grey", sliced=True, raycast=True), children=[
+        # Below the hub's top row of buttons, not over them.
+        node("skip", rect((200, 90), (420, 740)), image("button_grey", sliced=True, raycast=True), children=[
             label("label", "Skip", rect(stretch=True), 38),
         ], bind="E", active=False),
     ])
@@ -44,11 +49,13 @@ def spotlight():
         bar("black_r", (0, 0.5), (1080, 160)),
         bar("black_u", (0.5, 0), (1080, 1920)),
         bar("black_d", (0.5, 1), (1080, 1920)),
+        # The speaker's head and name stand where the spotlight puts them; the box sits under the
+        # head with the name on its upper edge and the text below the name.
         node("dialogue", rect((1000, 420), (0, -760)), children=[
-            node("box", rect((1000, 380), (0, 100)), image("panel", sliced=True)),
+            node("box", rect((1000, 380), (0, 250)), image("panel", sliced=True)),
             node("head1", rect((240, 240), (-305, 529)), image("teach_head2", preserveAspect=True)),
             label("name1", "Captain Ray", rect((300, 56), (-370, 335)), 34),
-            node("content", rect((880, 320), (0, 100)), text("", 40, INK, "MiddleLeft", lineSpacing=1.1)),
+            node("content", rect((880, 230), (0, 190)), text("", 40, INK, "MiddleLeft", lineSpacing=1.1)),
         ]),
         node("hand", rect((130, 130), pivot=(0.3, 0.9)), image("icon_hand"), active=False),
     ])
@@ -63,8 +70,8 @@ def slot_row(name, count, per_row, gap=(200, 200), top=0):
     return node(name, rect((900, 400)), children=slots)
 
 
-def button(name, caption, sprite, pos, children=()):
-    return node(name, rect((300, 130), pos), image(sprite, sliced=True, raycast=True), component("Button"), children=[
+def button(name, caption, sprite, pos, children=(), size=(300, 130)):
+    return node(name, rect(size, pos), image(sprite, sliced=True, raycast=True), component("Button"), children=[
         label("label", caption, rect(stretch=True), 46, ring="#00000055"), *children])
 
 
@@ -73,20 +80,22 @@ def result_screen():
         node(f"ima_taskIcon_{i}", rect((120, 120)), image(["target_path", "target_4001", "target_keybox"][i - 1],
                                                           "#FFFFFF88")),
     ]) for i in (1, 2, 3)]
-    board = node("bgPar", rect((960, 1320), (0, 3000)), image("panel", sliced=True, raycast=True), children=[
+    # The board: the title across its top edge, the goals under it, the goods won on a tray, the key
+    # box below the tray, the exit buttons along the bottom, all inside the board's frame.
+    board = node("bgPar", rect((1000, 1440), (0, 3000)), image("panel", sliced=True, raycast=True), children=[
         node("ima_titleBg", rect((620, 180), (0, 760)), image("defeat_t", preserveAspect=True)),
         node("ima_title", rect((620, 180), (0, 760)), image("title_win_1", preserveAspect=True)),
         *goals,
-        node("Ima_levelRewardBg", rect((900, 420), (0, 230)), image("white", "#1D2D5022"), children=[
+        node("Ima_levelRewardBg", rect((920, 500), (0, 200)), image("white", "#1D2D5022"), children=[
             node("ScrollView_levelReward", rect(stretch=True), children=[
                 node("Viewport", rect(stretch=True), component("RectMask2D"), children=[
-                    slot_row("content_levelReward", REWARD_SLOTS, 4, top=100)]),
+                    slot_row("content_levelReward", REWARD_SLOTS, 4, top=110)]),
             ]),
         ]),
         button("btn_toJD", "Home", "button_orange", (-1000, -624), [
-            node("UIPait_redPoint", rect((44, 44), (130, 50)), image("circle", "#EF476F"), active=False)]),
-        button("btn_toNext", "Next", "button", (1000, -624)),
-        button("btn_toAgain", "Again", "button_red", (1000, -624)),
+            node("UIPait_redPoint", rect((44, 44), (116, 46)), image("circle", "#EF476F"), active=False)], EXIT_SIZE),
+        button("btn_toNext", "Next", "button", (1000, -624), size=EXIT_SIZE),
+        button("btn_toAgain", "Again", "button_red", (1000, -624), size=EXIT_SIZE),
         node("btn_j_box", rect((320, 300), (0, -230)), image("white", "#FFFFFF00", raycast=True), component("Button"),
              children=[node("j_box", rect((320, 300)), component(
                  "SkeletonGraphic", skeletonDataAsset="Spine/j_box_SkeletonData", animationName="stand_by",
@@ -98,19 +107,21 @@ def result_screen():
         ]),
     ])
     heroes = ["Spine/hero_3001_SkeletonData", "Spine/hero_3002_SkeletonData", "Spine/hero_3007_SkeletonData"]
+    # The failure box, drawn over the board: the message and the fallen hero stay in view when the
+    # board slides in under them; the count and the revive button stand below the hero.
     fail = node("bg_fh", rect((900, 1000), (0, 120)), children=[
-        node("ske_hero", rect((420, 560), (0, 160)), component("HeroUISpine", role_skeletonDataAssetList=heroes),
-             children=[node("figure", rect((420, 560)), component(
+        node("ske_hero", rect((380, 380), (0, -60)), component("HeroUISpine", role_skeletonDataAssetList=heroes),
+             children=[node("figure", rect((380, 380)), component(
                  "SkeletonGraphic", skeletonDataAsset=heroes[0], animationName="siwangdaodi", loop=False,
                  raycastTarget=False, color="#FFFFFF00")),
                  # The hero's picture, lying down: the skeleton times the pose, the picture shows it.
-                 node("figure_art", rect((380, 380), (0, -60)), image("hero_3001", "#C8CCD8", preserveAspect=True),
+                 node("figure_art", rect((360, 360)), image("hero_3001", "#C8CCD8", preserveAspect=True),
                       children=[])]),
-        label("tex_failTips", "Your hero has fallen!", rect((860, 80), (0, 500)), 56, "#FFFFFF"),
+        label("tex_failTips", "Your hero has fallen!", rect((860, 80), (0, 230)), 56, "#FFFFFF"),
         label("tex_tzfailTips", "The challenge goal was not met.", rect((860, 70), (0, -520)), 40, "#FFD166",
               active=False),
-        node("tex_fhCount", rect((240, 200), (0, -170)), text("10", 150, "#FFD166"), shadow("#000000AA")),
-        button("btn_fh", "Revive", "button_orange", (0, -360), [
+        node("tex_fhCount", rect((240, 200), (0, -330)), text("10", 150, "#FFD166"), shadow("#000000AA")),
+        button("btn_fh", "Revive", "button_orange", (0, -520), [
             node("ad", rect((60, 60), (-110, 0)), image("icon_star"))]),
     ])
     ticket = node("gameTicket", rect((260, 90), (-170, -70), anchor=(1, 1)), image("counter_bar", sliced=True),
@@ -118,7 +129,7 @@ def result_screen():
                             node("count", rect((150, 80), (30, 0)), text("0", 44, "#FFFFFF"))])
     return node("Panel_GameEnd", rect(stretch=True), component("GameEndUICtrl"), children=[
         node("bg_fh_black", rect(stretch=True), image("white", "#0B1220CC", raycast=True)),
-        fail, board, ticket,
+        board, fail, ticket,
     ])
 
 
@@ -126,7 +137,7 @@ def reward_cell():
     return node("UIPart_gameEndReward", rect((170, 170)), component("UIPart_gameEndReward"), children=[
         node("bg_ipad", rect((170, 170)), image("panel_dark", sliced=True), active=False),
         node("Ima_icon", rect((100, 100)), image("goods_1001")),
-        label("Text_count", "", rect((170, 56), (0, -62)), 38, align="MiddleRight"),
+        label("Text_count", "", rect((136, 46), (0, -54)), 34, align="MiddleRight"),
     ])
 
 

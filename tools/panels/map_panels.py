@@ -88,13 +88,13 @@ def counter(name, sprite, x):
 
 
 def target_num():
-    n = label("Text_targetNum", "", rect((300, 140), (70, 80)), 64, align="MiddleLeft", bind="E")
-    n["children"] = [node("smileIcon", rect((130, 130), (-220, 0)), image("target_enemy"), bind="E")]
+    n = label("Text_targetNum", "", rect((300, 100), (70, 210)), 64, align="MiddleLeft", bind="E")
+    n["children"] = [node("smileIcon", rect((100, 100), (-210, 0)), image("target_enemy"), bind="E")]
     return n
 
 
 def goal_icons():
-    n = node("taskIcon", rect((300, 80), (0, 210)), children=[
+    n = node("taskIcon", rect((300, 80), (0, 285)), children=[
         node(f"Image_task{k}", rect((70, 70), ((k - 2) * 160, 0)), image(f"ui_icon_{k + 1}_2")) for k in (1, 2, 3)],
              bind="Array")
     n["transform"]["scale"] = 0.55
@@ -104,14 +104,15 @@ def goal_icons():
 def level_window():
     rewards = [goods_widget(f"goods{i + 1}", 100, pos=((i - 1.5) * 110, 0)) for i in range(4)]
     return node("levelSelect", rect((820, 760)), image("panel", sliced=True, raycast=True), children=[
-        label("Text_levelID", "", rect((760, 90), (0, 300)), 52, ring="#1D2D50", bind="E"),
+        # Title, goals and target at the top, clear of a tutorial box over the fight button.
+        label("Text_levelID", "", rect((760, 70), (0, 340)), 52, ring="#1D2D50", bind="E"),
         goal_icons(),
         target_num(),
-        label("Text_", "Rewards", rect((300, 50), (0, -50), pivot=(0.5, 0)), 38, "#FFE59A", bind="E"),
-        node("reward", rect((600, 140), (0, -108)), children=rewards, bind="Array"),
-        label("Text_sp", "", rect((240, 50), (250, -50), pivot=(0.5, 0)), 38, "#FFE59A", bind="E", active=False),
-        goods_widget("reward_sp", 100, pos=(250, -108), bind="E", active=False),
-        node("geted_sp", rect((80, 80), (290, -80)), image("checkmark"), bind="E", active=False),
+        label("Text_", "Rewards", rect((300, 50), (0, 20), pivot=(0.5, 0)), 38, "#FFE59A", bind="E"),
+        node("reward", rect((600, 140), (0, -50)), children=rewards, bind="Array"),
+        label("Text_sp", "", rect((280, 50), (250, 20), pivot=(0.5, 0)), 34, "#FFE59A", bind="E", active=False),
+        goods_widget("reward_sp", 100, pos=(250, -50), bind="E", active=False),
+        node("geted_sp", rect((80, 80), (290, -22)), image("checkmark"), bind="E", active=False),
         button("ButtonFight", "button_orange", (0, -290), (460, 140),
                [label("fightText", "Fight", rect((400, 110)), 60, ring="#7A3A00")]),
     ], bind="E", active=False)

@@ -112,13 +112,16 @@ def goods_widget(name, sprite, pos, bind="E", width=300):
                  label("count", "0", 46, WHITE, (30, 0), (width - 110, 90), "MiddleCenter")], bind=bind)
 
 
-def hp_widget(name, pos, bind="E"):
-    return node(name, rect(pos, (380, 104)), [img("panel_dark", "#FFFFFFDD", sliced=True)],
-                [node("icon", rect((-146, 2), (84, 84)), [img("icon_heart")]),
-                 node("bar", rect((24, -28), (230, 24)), [img("bar_bg", sliced=True)],
-                      [node("fill", stretch((-6, -6)), [img("white", "#EF476F", imageType="Filled", fillMethod="Horizontal",
-                                                            fillAmount=1)])]),
-                 label("value", "0/0", 36, WHITE, (24, 16), (230, 50))], bind=bind)
+def hp_widget(name, pos, bind="E", pips=14, pip=28):
+    """The hit points of the hero in use as pips on a plate: one heart a point, filled up to the
+    saved points (as many shown as the hero has at most)."""
+    hearts = [node(f"hp_{i}", rect((0, 0), (pip, pip)), [img("icon_heart", "#FFFFFF40", preserveAspect=True)],
+                   [node("fill", stretch(), [img("icon_heart", preserveAspect=True)])]) for i in range(pips)]
+    layout = node("layout", stretch((12, 0)), [{"type": "HorizontalLayoutGroup", "spacing": 2, "childAlignment": "MiddleCenter",
+                                               "childControlWidth": False, "childControlHeight": False,
+                                               "childForceExpandWidth": False, "childForceExpandHeight": False}], hearts)
+    return node(name, rect(pos, (400, 76)), [img("panel_dark", "#FFFFFFDD", sliced=True), {"type": "UIPartHeroHp"}],
+                [layout], bind=bind)
 
 
 def panel(name, comps, children):
@@ -182,7 +185,7 @@ def login():
         label("hint", "Choose how to play", 44, INK, (0, 260), (760, 80), effects=[]),
         button("zemboLogin", "Log in", (0, 110), (640, 150), "button"),
         button("zemboRegist", "Create account", (0, -70), (640, 150), "button_orange"),
-        button("tourist", "Play as guest", (0, -250), (640, 150), "button_grey"),
+        button("tourist", "Play as guest", (0, -250), (640, 150), "button_blue"),
     ], pos=(0, -390))
     regist = window("window_regist", (900, 1000), [
         title_ribbon("Create account", 490, 700),

@@ -261,7 +261,7 @@ def hit_points(pips=14):
 
 def hero_hall():
     stars = [node(f"Image_star{i + 1}", rect((70, 70), ((i - 2) * 78, 0)), image("icon_star")) for i in range(5)]
-    heroes = node("Scroll View", rect((1040, 400), (0, 170), anchor=BOTTOM), children=[
+    heroes = node("Scroll View", rect((1040, 400), (0, 225), anchor=BOTTOM), children=[
         node("Viewport", rect(stretch=True), children=[
             node("heroList", rect((1040, 380)), component("HorizontalLayoutGroup", spacing=30, childAlignment="MiddleCenter",
                                                           childControlWidth=False, childControlHeight=False,
@@ -273,10 +273,11 @@ def hero_hall():
         label("heroName", "", rect((440, 90), (270, 320)), 64, GOLD, align="MiddleLeft", bind="E"),
         node("stars", rect((400, 70), (270, 240)), children=stars, bind="Array"),
         node("heroIntro", rect((440, 220), (270, 80)), text("", 34, "#E1E7F0", align="UpperLeft"), bind="E"),
+        # The skill: its icon and name on one row, the description below them across the plate.
         node("skillPlate", rect((440, 260), (262, -190)), image("section_bar", sliced=True), children=[
-            node("skill_icon", rect((100, 100), (-148, 50)), image("skill_5"), bind="E"),
-            label("skillName", "", rect((280, 60), (80, 50)), 40, GOLD, align="MiddleLeft", bind="E"),
-            node("skillIntro", rect((400, 130), (0, -50)), text("", 30, "#FFFFFF", align="UpperLeft"), bind="E")]),
+            node("skill_icon", rect((84, 84), (-166, 72)), image("skill_5"), bind="E"),
+            label("skillName", "", rect((320, 60), (46, 72)), 36, GOLD, align="MiddleLeft", bind="E"),
+            node("skillIntro", rect((404, 140), (0, -54)), text("", 30, "#FFFFFF", align="UpperLeft"), bind="E")]),
         hit_points(),
     ])
     buttons = node("actions", rect((1000, 140), (0, 640), anchor=BOTTOM), children=[
