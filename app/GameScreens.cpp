@@ -35,7 +35,10 @@ void OpenStoreTab(E UI_Store::*tab) {
 
 void AddGameScreens() {
     // The level screen comes with its level: --level ID, else the first level.
-    ScreenRegistry::Add({"UIGame"}, [](const CommandLine& cl) { StartLevelDirectly(cl.level.value_or(1), cl.autoplay); });
+    ScreenRegistry::Add({"UIGame"}, [](const CommandLine& cl) {
+        OpenLocalAccount();
+        StartLevelFromCommandLine(cl.level.value_or(1), cl.autoplay);
+    });
     // The hub as a returning player sees it: the comic and the hub's first tutorial already seen.
     ScreenRegistry::Add({"UIMain", "UI_Main"}, [](const CommandLine&) {
         OpenLocalAccount();

@@ -121,6 +121,15 @@ void StartLevelDirectly(int _level, bool _autoplay) {
     LevelLauncher::Start(_level, _autoplay);
 }
 
+void StartLevelFromCommandLine(int _level, bool _autoplay) {
+    if (LocalSaveMgr::localAccount && LocalSaveMgr::accountDat) {
+        if (LocalSaveMgr::GetHeroHp(-1) <= 0) LocalSaveMgr::AddHeroHp(LocalSaveMgr::HeroFullHp(LocalSaveMgr::accountDat->useHeroId), -1);
+        if (LocalSaveMgr::GetGoodsCount(ConstData::gameTicketId) < ConstData::gameTicketExpend_level)
+            LocalSaveMgr::SetGoodsCount(ConstData::gameTicketId, ConstData::gameTicketExpend_level);
+    }
+    StartLevelDirectly(_level, _autoplay);
+}
+
 void StartFirstScene(std::function<void()> _openInstead) {
     // Only the title waits for the server; whatever opens in its place goes on without one.
     const bool title = !_openInstead;

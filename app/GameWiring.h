@@ -17,3 +17,6 @@ void StartFirstScene(std::function<void()> _openInstead = nullptr);
 void OpenLocalAccount();
 // --level: the services, the local account, then the level itself.
 void StartLevelDirectly(int _level, bool _autoplay);
+// The same for a level named on the command line, which no map or clinic stands before: a fallen
+// hero of the local account gets its hit points back and the tickets are made up to the fee.
+void StartLevelFromCommandLine(int _level, bool _autoplay);

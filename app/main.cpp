@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else if (cl.level) {
-            openInstead = [level = *cl.level, autoplay = cl.autoplay] { StartLevelDirectly(level, autoplay); };
+            openInstead = [level = *cl.level, autoplay = cl.autoplay] { StartLevelFromCommandLine(level, autoplay); };
         }
         if (openInstead) OpenLocalAccount();
         StartFirstScene(std::move(openInstead));

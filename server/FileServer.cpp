@@ -30,7 +30,7 @@ FileServer::FileServer(const std::string& host, int port, const std::string& gam
         res.set_content(list, "text/plain; charset=utf-8");
     });
     if (!std::filesystem::exists(dataDir + "/announcement.txt"))
-        Log::Info("no announcement.txt in " + dataDir + ": players see the built-in welcome; put your own news there");
+        Log::Info("no announcement.txt in the data folder: players see the built-in welcome");
     http_->Get("/Android/announcement.txt", [dataDir](const httplib::Request&, httplib::Response& res) {
         res.set_content(Announcement(dataDir), "text/plain; charset=utf-8");
     });

@@ -17,6 +17,7 @@
 #include "app/GameScreens.h"
 #include "app/ScreenRegistry.h"
 #include "board/BaseConfigs.h"
+#include "board/BaseRole.h"
 #include "board/BoardAutoPlayer.h"
 #include "core/ConstData.h"
 #include "core/Global.h"
@@ -147,6 +148,24 @@ TEST_F(WaysInTest, QuittingALevelFromTheSettingsLeadsToTheMap) {
     EXPECT_FALSE(Open("Panel_Game"));
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), FirstScene::kName);
     EXPECT_EQ(Errors(log), std::vector<std::string>());
+}
+
+// The local account's hero fell and its tickets ran out in earlier runs: a level named on the
+// command line still starts with the hero whole and the fee paid.
+TEST_F(WaysInTest, ALevelFromTheCommandLineStartsWithTheLocalHeroWholeAndTheFeePaid) {
+    ConnectGameServices();
+    OpenLocalAccount();
+    const int full = LocalSaveMgr::HeroFullHp(LocalSaveMgr::accountDat->useHeroId);
+    ASSERT_GT(full, 0);
+    LocalSaveMgr::RemoveHeroHp(full, -1);
+    LocalSaveMgr::SetGoodsCount(ConstData::gameTicketId, 2);
+    ASSERT_TRUE(LocalSaveMgr::Save());
+    Fresh();
+    StartInstead([] { StartLevelFromCommandLine(12, true); });
+    BaseConfigs& cfg = BaseConfigs::GetInstance();
+    ASSERT_TRUE(RunUntil([&cfg] { return cfg.baseRole.Get() && cfg.isCanCtrlRole; }));
+    EXPECT_EQ(cfg.baseRole->hp, full);
+    ASSERT_TRUE(RunUntil([] { return LocalSaveMgr::GetGoodsCount(ConstData::gameTicketId) == 0; }));
 }
 
 // "Play as guest" on the login screen opened alone makes a guest on the server and logs it in, as

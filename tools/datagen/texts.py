@@ -55,7 +55,7 @@ TUTORIAL = {
     8049: "Look! Clearing Level 3 gave you a shield design.",
     8050: "Head home so we can build it in the workshop.",
     8030: "You found an equipment design! Let's visit the workshop.",
-    8042: "Your hero took a beating. Head home and visit the clinic.",
+    8042: "Fights wear your hero down. Head home and visit the clinic whenever your hearts run low.",
     8052: "The clinic is open! Tap it to heal your hero.",
     8051: "This is the clinic. Restore your hero's hit points here before the next fight.",
     8062: "The arena is open! Head home to challenge other players.",
