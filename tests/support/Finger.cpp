@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iomanip>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -86,13 +87,60 @@ GameObject* PressHandler(GameObject* hit) {
     return target ? target : ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
 }
 
+long g_frame = 0;
+std::function<void(long, const std::string&)> g_recorder;
+
+void Note(const std::string& line) {
+    if (g_recorder) g_recorder(g_frame, line);
+}
+
+std::string Xy(Vector2 p) {
+    std::ostringstream os;
+    os << std::setprecision(9) << p.x << " " << p.y;
+    return os.str();
+}
+
 bool OnScreen(Vector2 p) {
     return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(Screen::width()) && p.y < static_cast<float>(Screen::height());
 }
 }  // namespace
 
 void Step(int frames) {
-    for (int i = 0; i < frames; ++i) HeadlessBackend::Step(kFrame);
+    for (int i = 0; i < frames; ++i) {
+        HeadlessBackend::Step(kFrame);
+        ++g_frame;
+    }
+}
+
+long Frame() { return g_frame; }
+
+void Record(std::function<void(long frame, const std::string& line)> recorder) { g_recorder = std::move(recorder); }
+
+bool Replay(long frame, const std::string& line) {
+    std::istringstream in(line);
+    std::string verb;
+    in >> verb;
+    if (frame > g_frame) Step(static_cast<int>(frame - g_frame));
+    if (verb == "tap") {
+        Vector2 at;
+        if (!(in >> at.x >> at.y)) return false;
+        TapAt(at);
+        return true;
+    }
+    if (verb == "drag") {
+        std::vector<Vector2> points;
+        for (Vector2 p; in >> p.x >> p.y;) points.push_back(p);
+        if (points.empty()) return false;
+        DragThrough(points, 1e9f);  // the recorded points are the steps themselves
+        return true;
+    }
+    if (verb == "key") {
+        int key = 0;
+        if (!(in >> key)) return false;
+        Key(static_cast<KeyCode>(key));
+        return true;
+    }
+    return false;
 }
 
 void Run(float seconds) { Step(static_cast<int>(std::lround(seconds / kFrame))); }
@@ -186,6 +234,27 @@ testing::AssertionResult Reachable(GameObject* go) {
     return testing::AssertionSuccess();
 }
 
+std::optional<Vector2> OpenPoint(GameObject* go) {
+    if (Reachable(go)) return CentreOf(go);
+    if (!go || !go->activeInHierarchy()) return std::nullopt;
+    auto* rt = go->GetComponent<RectTransform>();
+    Canvas* canvas = rt ? rt->GetComponentInParent<Canvas>() : nullptr;
+    if (!canvas) return std::nullopt;
+    const auto corners = rt->GetWorldCorners();
+    const Vector2 low = canvas->WorldToScreen(corners[0]), high = canvas->WorldToScreen(corners[2]);
+    constexpr int kGrid = 7;
+    for (int i = 1; i < kGrid; ++i)
+        for (int j = 1; j < kGrid; ++j) {
+            const Vector2 at{low.x + (high.x - low.x) * i / kGrid, low.y + (high.y - low.y) * j / kGrid};
+            if (!OnScreen(at)) continue;
+            std::vector<RaycastResult> hits = EventSystem::current()->RaycastAll(at);
+            if (hits.empty()) continue;
+            GameObject* handler = PressHandler(hits.front().gameObject);
+            if (handler && (IsSelfOrBelow(handler, go) || IsSelfOrBelow(go, handler))) return at;
+        }
+    return std::nullopt;
+}
+
 std::vector<GameObject*> TappableWidgets() {
     std::vector<GameObject*> out;
     for (Canvas* canvas : Canvas::RootCanvases()) {
@@ -202,6 +271,7 @@ std::vector<GameObject*> TappableWidgets() {
 }
 
 void TapAt(Vector2 screen) {
+    Note("tap " + Xy(screen));
     Input::PointerDown(screen);
     Step();
     Input::PointerUp(screen);
@@ -241,20 +311,23 @@ testing::AssertionResult DoubleTap(const std::string& path, float gapSeconds) {
 
 void DragThrough(const std::vector<Vector2>& points, float stepPixels) {
     if (points.empty()) return;
-    Vector2 at = points.front();
-    Input::PointerDown(at);
-    Step();
+    // Every point the finger passes, one frame each.
+    std::vector<Vector2> path{points.front()};
     for (size_t i = 1; i < points.size(); ++i) {
-        const Vector2 to = points[i];
-        const int steps = std::max(1, static_cast<int>(std::ceil((to - at).magnitude() / std::max(1.0f, stepPixels))));
-        const Vector2 from = at;
-        for (int s = 1; s <= steps; ++s) {
-            at = from + (to - from) * (static_cast<float>(s) / static_cast<float>(steps));
-            Input::PointerMove(at);
-            Step();
-        }
+        const Vector2 from = path.back(), to = points[i];
+        const int steps = std::max(1, static_cast<int>(std::ceil((to - from).magnitude() / std::max(1.0f, stepPixels))));
+        for (int s = 1; s <= steps; ++s) path.push_back(from + (to - from) * (static_cast<float>(s) / static_cast<float>(steps)));
     }
-    Input::PointerUp(at);
+    std::string line = "drag";
+    for (Vector2 p : path) line += " " + Xy(p);
+    Note(line);
+    Input::PointerDown(path.front());
+    Step();
+    for (size_t i = 1; i < path.size(); ++i) {
+        Input::PointerMove(path[i]);
+        Step();
+    }
+    Input::PointerUp(path.back());
     Step();
 }
 
@@ -269,22 +342,29 @@ testing::AssertionResult Drag(GameObject* from, GameObject* to, float stepPixels
 }
 
 void Key(KeyCode key) {
+    Note("key " + std::to_string(static_cast<int>(key)));
     Input::FeedKey(key, true);
     Step();
     Input::FeedKey(key, false);
     Step();
 }
 
-std::vector<std::string> Panels() {
+namespace {
+std::vector<std::string> PanelNames(bool shownOnly) {
     std::vector<std::string> names;
     GameObject* root = PanelRoot();
     if (!root) return names;
     for (int i = 0; i < root->transform()->childCount(); ++i) {
         GameObject* go = root->transform()->GetChild(i)->gameObject();
-        if (go->IsAlive()) names.push_back(Bare(go->name));
+        if (go->IsAlive() && (!shownOnly || go->activeInHierarchy())) names.push_back(Bare(go->name));
     }
     return names;
 }
+}  // namespace
+
+std::vector<std::string> Panels() { return PanelNames(false); }
+
+std::vector<std::string> ShownPanels() { return PanelNames(true); }
 
 std::string PanelsText() {
     std::string text = "[";

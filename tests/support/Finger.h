@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ Vector2 CentreOf(GameObject* go);
 // target there is the widget or one of its children, that press reaches a down or click handler at
 // or above the hit, and a button or toggle there takes taps.
 testing::AssertionResult Reachable(GameObject* go);
+// A point of the widget where a finger presses it: its centre when that is reachable, else the first
+// point of a grid over its rectangle that is (a backdrop under a window is tapped beside the window).
+std::optional<Vector2> OpenPoint(GameObject* go);
 // The object the event system would press at a screen point (the topmost hit's handler), or null.
 GameObject* PressedAt(Vector2 screen);
 // Every raycast target a tap on this point could reach with its press, topmost first: the widgets a
@@ -77,11 +81,22 @@ void Key(KeyCode key);
 // --- panels ----------------------------------------------------------------------------------------
 // The panels under the panel root, bottom first, their "(Clone)" left out.
 std::vector<std::string> Panels();
+// Those of them that are shown (a popup kept hidden for its next use is not).
+std::vector<std::string> ShownPanels();
 std::string PanelsText();
 // The first panel that stands twice (under the panel root or in the manager's pool), or empty.
 std::string Twice();
 // Whether the panel switch curtain is up.
 bool Switching();
+
+// --- record and replay -----------------------------------------------------------------------------
+// The frames stepped through the finger since the program started.
+long Frame();
+// Called with the frame and a line for every press the finger gives ("tap X Y", "drag X Y X Y ...",
+// "key K"); none when empty. Replay() plays such lines back at their frames, so that a run replays.
+void Record(std::function<void(long frame, const std::string& line)> recorder);
+// Plays one recorded line at its frame (stepping there first); false for a line it cannot read.
+bool Replay(long frame, const std::string& line);
 
 // --- log -------------------------------------------------------------------------------------------
 // The error lines of a capture, one a line, or empty.
