@@ -39,19 +39,45 @@ void BaseRole::Awake() {
     SpineAddComEvent();
 }
 
+namespace {
+// A match board holds both heroes, often on neighbouring cells, so each hero's figure, the marker
+// above its head and the plate under its feet all stay inside its own cell (x in -0.5..0.5, y in
+// 0..1 from the cell's bottom): the figure in the lower four fifths, the marker in the top strip.
+struct MatchPose {
+    Vector3 at, scale;
+};
+constexpr MatchPose kMatchBody{{0, 0.42f, 0}, {0.8f, 0.8f, 1}};
+constexpr MatchPose kMatchMarker{{0, 0.89f, 0}, {0.27f, 0.27f, 1}};
+constexpr MatchPose kMatchPlate{{0, 0.12f, 0}, {0.56f, 0.28f, 1}};
+// The opponent's figure when both players chose the same hero: a warm tint that tells it apart.
+constexpr Color kOpponentTwinTint{1.0f, 0.62f, 0.55f, 1};
+
+void Place(Transform* _part, const MatchPose& _pose) {
+    _part->SetLocalPosition(_pose.at);
+    _part->SetLocalScale(_pose.scale);
+}
+}  // namespace
+
 // In a match the own hero wears the blue marker and plate, the opponent's the red ones, each with
-// its player's hero.
+// its player's hero; an opponent with the same hero as the own is tinted.
 void BaseRole::ShowMatchSide() {
     const bool own = playerType == Configs().baseRoleList_index;
     if (SkeletonAnimation* tab = head_tab.Get()) {
         tab->gameObject()->SetActive(true);
+        Place(tab->transform(), kMatchMarker);
         if (tab->skeleton.valid()) tab->state().SetAnimation(0, own ? "idle_blue" : "idle_red", true);
     }
     if (GameObject* plate = foundation.Get()) {
         plate->SetActive(true);
+        Place(plate->transform(), kMatchPlate);
         if (auto* sprite = plate->GetComponent<SpriteRenderer>()) sprite->SetSprite(own ? "pvp66" : "pvp67");
     }
     InitRoleSkeletonDataAsset(MatchHeroId());
+    if (Transform* body = transform()->Find("body")) {
+        Place(body, kMatchBody);
+        const bool twin = !own && MatchHeroId() == BoardContent::Get().useHeroId;
+        if (auto* drawn = body->GetComponent<SpriteRenderer>()) drawn->color = twin ? kOpponentTwinTint : Color::white();
+    }
 }
 
 int BaseRole::MatchHeroId() const {

@@ -16,6 +16,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "objects/Obs_enemy.h"
 #include "objects/Obs_enemy_elite.h"
+#include "tests/engine/FramePixels.h"
 
 namespace {
 using NetworkFrame::EnemyEliteInfo;
@@ -479,6 +480,62 @@ TEST_F(MatchPlayTest, EachSideWearsItsHerosFigureAndItsSidesColours) {
         EXPECT_EQ(Hero(0)->roleID, c.own);
         EXPECT_EQ(Hero(1)->roleID, c.opponent);
     }
+}
+
+// Two heroes on neighbouring cells, the opponent's on the top row under the coin counter, both with
+// the same hero: each hero, and the marker above its head, is drawn inside its own cell only, the
+// top row's marker is seen, and the opponent's figure is told apart from the own by its colours.
+TEST_F(MatchPlayTest, NeighbouringHeroesAreEachDrawnInTheirOwnCell) {
+    MakeArena();
+    auto& obs = content.obsLayers[kArena];
+    obs[9][3] = 0;
+    obs[1][3] = BaseConfigs::MapType_Player;
+    MatchLink::opponentHeroId = [this] { return content.useHeroId; };
+    PlayArena(true, false);
+    Step(30);
+    const std::string file = ::testing::TempDir() + "match_neighbouring_heroes.png";
+    ASSERT_TRUE(HeadlessBackend::Snapshot(file));
+    HeadlessBackend::Step(0);
+    const FramePixels both;
+    // A hero's cell on the screen: one board unit wide, from the hero's feet one unit up.
+    auto cellOf = [](BaseRole* _hero) {
+        const Vector3 feet = _hero->transform()->position();
+        const Vector3 lo = Camera::main()->WorldToScreenPoint(feet + Vector3(-0.5f, 0, 0));
+        const Vector3 hi = Camera::main()->WorldToScreenPoint(feet + Vector3(0.5f, 1, 0));
+        return Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+    };
+    ASSERT_EQ(cfg.baseRoleList.size(), 2u);
+    const Rect cells[2] = {cellOf(Hero(0)), cellOf(Hero(1))};
+    ASSERT_GT(cells[0].width, 20.0f);
+    for (int i = 0; i < 2; ++i) {
+        BaseRole* hero = Hero(i);
+        const Rect& own = cells[i];
+        const Rect& other = cells[1 - i];
+        // What the hero's whole figure draws, then what its marker alone draws.
+        GameObject* parts[] = {hero->gameObject(), hero->head_tab->gameObject()};
+        for (GameObject* part : parts) {
+            SCOPED_TRACE(testing::Message() << "hero " << i << ", " << part->name);
+            part->SetActive(false);
+            HeadlessBackend::Step(0);
+            const FramePixels without;
+            part->SetActive(true);
+            HeadlessBackend::Step(0);
+            EXPECT_GT(both.Differences(without, own), 40) << "not seen in its own cell";
+            EXPECT_EQ(both.Differences(without, other), 0) << "drawn over the other hero's cell";
+            if (part != hero->gameObject()) {
+                // The marker sits in the top part of its cell, above the figure.
+                const Rect top(own.x, own.y + own.height * 0.7f, own.width, own.height * 0.3f);
+                EXPECT_GT(both.Differences(without, top), 20) << "marker not above the head";
+            }
+        }
+    }
+    // The same hero on both sides: the two figures do not read as one picture.
+    auto bodyColour = [](BaseRole* _hero) {
+        return _hero->transform()->Find("body")->GetComponent<SpriteRenderer>()->color;
+    };
+    EXPECT_EQ(Hero(0)->roleID, Hero(1)->roleID);
+    const Color a = bodyColour(Hero(0)), b = bodyColour(Hero(1));
+    EXPECT_GT(std::abs(a.g - b.g) + std::abs(a.b - b.b), 0.3f);
 }
 
 // In a level the one hero wears the figure of the hero in use, without plate or marker.

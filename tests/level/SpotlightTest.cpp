@@ -7,6 +7,7 @@
 #include "engine/resources/Template.h"
 #include "level/GameSceneTeachHand.h"
 #include "level/GameTeachUICtrl.h"
+#include "tests/engine/FramePixels.h"
 #include "tests/level/ScreenFixture.h"
 
 namespace {
@@ -143,3 +144,60 @@ TEST_F(SpotlightTest, TheHandStartsAtTheHeroThenCyclesThroughThePathCells) {
 }
 
 }  // namespace
+
+// A spotlight on an object near the top of the screen, as the exit door's: one even dimming over the
+// whole screen, the strip above the hole up to the top edge included, and none over the hole, on a
+// phone's screen, a taller one and a wider window alike.
+TEST_F(SpotlightTest, TheDimmingCoversTheWholeScreenButTheHoleOnce) {
+  for (const auto& [w, h] : std::vector<std::pair<int, int>>{{540, 960}, {540, 1170}, {720, 960}}) {
+    SCOPED_TRACE(testing::Message() << w << " x " << h);
+    HeadlessBackend::Init(w, h);
+    target->transform()->SetPosition({3, 9, 0});
+    Step();
+    const FramePixels plain;
+    GameTeachUICtrl* spot = Open(350, 350);
+    if (!spot) break;
+    ASSERT_NE(spot, nullptr);
+    // Keep the speaker's box out of the way: only the dimming is looked at.
+    spot->dialogue.gObject->SetActive(false);
+    // The dark square behind the target belongs to the board scene, not to the dimming.
+    spot->cur_GameTeachSceneMask->SetActive(false);
+    Step();
+    ASSERT_TRUE(HeadlessBackend::Snapshot(::testing::TempDir() + "spotlight_top_" + std::to_string(h) + ".png"));
+    const FramePixels lit;
+    const Vector3 centre = Camera::main()->WorldToScreenPoint(target->transform()->position());
+    const Rect left = FramePixels::ScreenRect(spot->black_l.eRectTransform());
+    const Rect right = FramePixels::ScreenRect(spot->black_r.eRectTransform());
+    const Rect hole(left.xMax(), left.yMin(), right.xMin() - left.xMax(), left.height);
+    ASSERT_GT(hole.width, 100.0f);
+    EXPECT_NEAR(hole.center().x, centre.x, 1.0f);
+    EXPECT_NEAR(hole.center().y, centre.y, 1.0f);
+    ASSERT_LT(hole.yMax(), lit.height() - 10.0f) << "the test wants a strip above the hole";
+    const Rgb background = plain.At({5, 5});
+    const Rgb dimmed = lit.At({5, 5});
+    ASSERT_LT(dimmed.r + dimmed.g + dimmed.b, background.r + background.g + background.b - 60);
+    // Every pixel off the hole, sampled across the screen, shows the one dimmed colour; the hole
+    // the plain one. A pixel on the hole's edge may be either.
+    int offHoleLight = 0, offHoleTwice = 0, holeDimmed = 0;
+    for (int y = 1; y < lit.height(); y += 3)
+        for (int x = 1; x < lit.width(); x += 3) {
+            const Vector2 p(static_cast<float>(x), static_cast<float>(y));
+            const bool inside = p.x > hole.xMin() + 1 && p.x < hole.xMax() - 1 && p.y > hole.yMin() + 1 && p.y < hole.yMax() - 1;
+            const bool outside = p.x < hole.xMin() - 1 || p.x > hole.xMax() + 1 || p.y < hole.yMin() - 1 || p.y > hole.yMax() + 1;
+            if (!(plain.At(p) == background)) continue;  // something else drawn there
+            const Rgb c = lit.At(p);
+            if (inside && !(c == background)) ++holeDimmed;
+            if (outside && c == background) ++offHoleLight;
+            if (outside && !(c == background) && !(c == dimmed)) ++offHoleTwice;
+        }
+    EXPECT_EQ(offHoleLight, 0) << "pixels left undimmed";
+    EXPECT_EQ(offHoleTwice, 0) << "pixels dimmed more than once";
+    EXPECT_EQ(holeDimmed, 0) << "the hole dimmed";
+    const Rect above(hole.xMin(), hole.yMax() + 2, hole.width, lit.height() - hole.yMax() - 2);
+    EXPECT_GT(above.height, 10.0f);
+    EXPECT_EQ(lit.Count(above, [&](const Rgb& c) { return !(c == dimmed); }), 0) << "above the hole";
+    spot->RecoverThis();
+    Step();
+  }
+  HeadlessBackend::Init(540, 960);
+}
