@@ -95,7 +95,7 @@ TEST_F(CosmeticsBagTest, UsingAnItemWritesTheAccountSavesAndRefreshesTheHubsCard
         ASSERT_GE(lines.size(), 2u);
         EXPECT_NE(lines[lines.size() - 2].find(c.event), std::string::npos);
         EXPECT_NE(lines.back().find("DIY"), std::string::npos);
-        bag->Btn_exitClick();
+        ASSERT_TRUE(Finger::Tap(bag->btn_exit.Get()));
         Step();
         EXPECT_FALSE(ui->IsActive(MatchPanels::PathOf(UIModule::UI_PVP1V1Bag)));
     }
@@ -121,7 +121,7 @@ TEST_F(CosmeticsBagTest, TitlesGetACellEachOwnedOneAndPathsPreviewNothing) {
     Step();
     EXPECT_EQ(titles->childCount(), 2);
 
-    bag->Btn_exitClick();
+    ASSERT_TRUE(Finger::Tap(bag->btn_exit.Get()));
     Step();
     bag = OpenBag(PVPBagType::Path);
     ASSERT_NE(bag, nullptr);
